@@ -9,7 +9,7 @@
 namespace core {
 namespace {
 
-constexpr size_t kFileHeaderSize = 14;
+constexpr size_t kFileHeaderSize = kBitmapFileHeaderSize;
 constexpr size_t kInfoHeaderSize = 40;
 constexpr uint32_t kRgb = 0;
 constexpr uint32_t kRle8 = 1;

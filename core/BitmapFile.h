@@ -41,6 +41,9 @@ struct BitmapReadError {
 
 using BitmapReadResult = std::variant<DecodedBitmap, EmptyPicture, BitmapReadError>;
 
+// The bitmap file header: "BM", the file size, two reserved words, the pixel offset.
+inline constexpr size_t kBitmapFileHeaderSize = 14;
+
 // Reads a bitmap file image ("BM" header, information header, palette, pixel rows).
 // Never reads outside file; supports 1, 4, 8, 16, 24 and 32 bits per pixel uncompressed, and
 // 16 and 32 bits with the standard colour masks. The output is at most 1 GiB.

@@ -21,7 +21,13 @@ BitmapReadResult ReadStoredBitmapData(std::span<const uint8_t> data) {
     if (length == 0) {
         return EmptyPicture{};
     }
-    if (length > data.size() - 4) {
+    // The file header is read and checked first: an image that is no bitmap
+    // says so even when it is also cut short.
+    const auto image = data.subspan(4);
+    if (image.size() >= kBitmapFileHeaderSize && (image[0] != 'B' || image[1] != 'M')) {
+        return BitmapReadError{BitmapError::NotABitmap, "Bitmap image is not valid"};
+    }
+    if (length > image.size()) {
         return BitmapReadError{BitmapError::StreamRead, "Stream read error"};
     }
     return ReadBitmapFile(data.subspan(4, length));

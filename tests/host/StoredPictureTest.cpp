@@ -106,6 +106,14 @@ TEST(StoredPicture, WrongMagicGivesTheInvalidImageMessage) {
     const auto result = ReadStoredBitmapData(SplitStoredPicture(stored)->data);
     ASSERT_TRUE(std::holds_alternative<BitmapReadError>(result));
     EXPECT_EQ(std::get<BitmapReadError>(result).message, "Bitmap image is not valid");
+
+    // The header is checked before the length: cut short, it is still no bitmap.
+    const auto whole = SplitStoredPicture(stored)->data;
+    Bytes data(whole.begin(), whole.end());
+    data.resize(4 + 20);
+    const auto cut = ReadStoredBitmapData(data);
+    ASSERT_TRUE(std::holds_alternative<BitmapReadError>(cut));
+    EXPECT_EQ(std::get<BitmapReadError>(cut).kind, BitmapError::NotABitmap);
 }
 
 TEST(StoredPicture, AboutPictureLayoutKeepsAllAlphaLevels) {
