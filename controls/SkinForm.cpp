@@ -95,7 +95,9 @@ void TSkinForm::ApplySkin() {
 
 void TSkinForm::Paint(fw::Canvas& canvas) {
     if (glyph_.Width() != 0 && glyph_.Height() != 0)
-        canvas.Draw(0, 0, glyph_); // every pixel, the cut-away ones too
+        // Every pixel, the cut-away ones too, even of a glyph that carries its
+        // own transparency: the transparent colour only cuts the region.
+        canvas.DrawWhole(0, 0, glyph_);
     else
         canvas.FrameRect(RECT{0, 0, Width(), Height()}, fw::clBlack);
     if (OnPaint)

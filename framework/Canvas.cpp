@@ -33,6 +33,14 @@ void Canvas::FrameRect(const RECT& r, Color c) {
 }
 
 void Canvas::DrawBitmap(const RECT& r, const Bitmap& bmp, HDC source) {
+    Blit(r, bmp, source, bmp.Transparent());
+}
+
+void Canvas::DrawWhole(int x, int y, const Bitmap& bmp) {
+    Blit(RECT{x, y, x + bmp.Width(), y + bmp.Height()}, bmp, nullptr, false);
+}
+
+void Canvas::Blit(const RECT& r, const Bitmap& bmp, HDC source, bool leaveOutTransparent) {
     if (bmp.Empty())
         return;
     UniqueDC own;
@@ -43,7 +51,7 @@ void Canvas::DrawBitmap(const RECT& r, const Bitmap& bmp, HDC source) {
     // Selected only for the copy, so that the bitmap is never freed while selected.
     ScopedSelect sel(source, bmp.Handle());
     const int w = r.right - r.left, h = r.bottom - r.top;
-    if (bmp.Transparent()) {
+    if (leaveOutTransparent) {
         ::GdiTransparentBlt(dc_, r.left, r.top, w, h, source, 0, 0, bmp.Width(), bmp.Height(),
                             bmp.TransparentColor());
     } else if (w == bmp.Width() && h == bmp.Height()) {

@@ -43,6 +43,8 @@ public:
     // a memory DC to select the bitmap into; callers that copy often keep one,
     // since making it costs more than the copy. Null makes one for this copy.
     void DrawBitmap(const RECT& r, const Bitmap& bmp, HDC source = nullptr);
+    // Every pixel at (x, y), unscaled, whatever the bitmap's transparency says.
+    void DrawWhole(int x, int y, const Bitmap& bmp);
     // DrawTextW in the current font and font colour; returns the height drawn.
     int DrawText(const std::wstring& text, RECT& r, UINT format);
 
@@ -53,6 +55,8 @@ protected:
     void ReleaseFont() noexcept { fontSelection_.reset(); }
 
 private:
+    void Blit(const RECT& r, const Bitmap& bmp, HDC source, bool leaveOutTransparent);
+
     HDC dc_ = nullptr;
     Font font_;
     UniqueFont hfont_;

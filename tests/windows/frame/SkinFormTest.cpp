@@ -198,11 +198,14 @@ TEST_F(SkinOnForm, RegionChangedFiresOnceTheShapeAndTheClientSizeAreSet) {
     EXPECT_NE(shapeInHandler, ERROR);
 }
 
-TEST_F(SkinOnForm, PaintDrawsEveryGlyphPixelBeforeOnPaint) {
+TEST_F(SkinOnForm, PaintDrawsEveryGlyphPixelBeforeOnPaintEvenOfAGlyphThatCarriesItsOwnTransparency) {
     fw::Bitmap glyph = PatternGlyph(60, 40);
     glyph.SetPixel(0, 0, kFuchsia); // cut away from the shape, painted all the same
     glyph.SetPixel(59, 39, kFuchsia);
+    glyph.SetTransparent(true);
+    glyph.SetTransparentColor(kFuchsia);
     skin_->SetGlyph(&glyph);
+    ASSERT_TRUE(skin_->Glyph().Transparent());
     std::unique_ptr<DibSurface> surface;
     int wrongInHandler = -1, paints = 0;
     skin_->OnPaint = [&](fw::Control& sender) {
