@@ -4,6 +4,7 @@
 
 #include "core/Accelerator.h"
 #include "framework/Form.h"
+#include "framework/PageControl.h"
 
 #include <commctrl.h>
 
@@ -55,6 +56,7 @@ TSkinCustomButton::TSkinCustomButton(fw::Control* owner)
     SetTabStop(true);
     SetParentColor(true);
     SetCapturesMouse(true);
+    SetTextFollowsName(true);
     SetAccessibleRole(fw::AccRole::PushButton);
 }
 
@@ -256,6 +258,10 @@ void TSkinCustomButton::FontChanged() {
     FontUpdated();
 }
 
+void TSkinCustomButton::ActionChanged() {
+    SetCaption(Text());
+}
+
 void TSkinCustomButton::TextChanged() {
     // The window text leads: a text set from outside becomes the caption. A
     // caption write has already made them equal.
@@ -324,8 +330,10 @@ void TSkinCustomButton::KeyDown(WORD& key, fw::ShiftState shift) {
         KeyboardClick();
         return;
     }
-    // With Alt held the key arrives as a system key, which is not a press.
-    if ((key == VK_SPACE || key == VK_RETURN) && !(shift & fw::ssAlt) && hasFocus_ && Enabled()) {
+    // Only a plain key message presses. With Alt alone held the key comes as a
+    // system key, which is no press; Ctrl+Alt (AltGr on many keyboards) gives a
+    // plain key message, which is.
+    if ((key == VK_SPACE || key == VK_RETURN) && keyMessage_ == WM_KEYDOWN && hasFocus_ && Enabled()) {
         mousePressed_ = true;
         Repaint();
     }
@@ -333,7 +341,10 @@ void TSkinCustomButton::KeyDown(WORD& key, fw::ShiftState shift) {
 
 void TSkinCustomButton::KeyUp(WORD& key, fw::ShiftState shift) {
     fw::WinControl::KeyUp(key, shift);
-    if ((key == VK_SPACE || key == VK_RETURN) && hasFocus_ && mousePressed_ && Enabled()) {
+    // A system key up (Alt went down meanwhile) releases nothing: the button
+    // stays pressed until a click, cancel mode or the next plain key up.
+    if ((key == VK_SPACE || key == VK_RETURN) && keyMessage_ == WM_KEYUP && hasFocus_ && mousePressed_ &&
+        Enabled()) {
         mousePressed_ = false;
         Repaint();
         KeyboardClick();
@@ -342,6 +353,18 @@ void TSkinCustomButton::KeyUp(WORD& key, fw::ShiftState shift) {
 
 LRESULT TSkinCustomButton::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_KEYUP:
+    case WM_SYSKEYUP: {
+        // KeyDown and KeyUp tell a plain key from a system key by the message.
+        struct Restore {
+            UINT& m;
+            UINT old;
+            ~Restore() { m = old; }
+        } restore{keyMessage_, std::exchange(keyMessage_, msg)};
+        return fw::WinControl::WndProc(msg, wp, lp);
+    }
     case WM_ERASEBKGND:
         return 1; // never erased: the paint covers every pixel
     case WM_PAINT:
@@ -382,7 +405,9 @@ LRESULT TSkinCustomButton::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
         const LRESULT r = fw::WinControl::WndProc(msg, wp, lp);
         // Without the capture the mouse press is over, whether by the release
         // or because another window took the mouse (a system move, a menu):
-        // the timer must not run on, nor the pressed face stay.
+        // the timer must not run on, nor the pressed face stay. Kept on
+        // purpose: a press whose capture was taken pops up and its release
+        // does not click, as the system's own buttons behave.
         if (repeatTimerExists_) {
             StopRepeatTimer();
             if (mousePressed_) {
@@ -433,9 +458,14 @@ void TSkinCustomButton::PaintFace(HDC dc) {
         // The focus frame's dots take the DC's colours; start every paint alike.
         ::SetTextColor(buffer.Handle(), RGB(0, 0, 0));
         ::SetBkColor(buffer.Handle(), RGB(255, 255, 255));
-        if (transparent_)
-            PaintParentBackground(buffer, *this);
-        else
+        if (transparent_) {
+            // On a tab sheet the page control's face lies under the sheet.
+            fw::WinControl* parent = Parent();
+            if (parent && dynamic_cast<fw::TabSheet*>(parent))
+                PaintParentBackground(buffer, *parent);
+            else
+                PaintParentBackground(buffer, *this);
+        } else
             buffer.FillRect(client, GetColor());
         DrawStatePicture(buffer, picture_);
         if (hasFocus_ && TabStop())

@@ -79,6 +79,8 @@ public:
     void FocusChanged(fw::Control* focused) override;
     void FontChanged() override;
     void TextChanged() override;
+    // An attached action gave the window its caption: a full Caption write.
+    void ActionChanged() override;
     void UIStateChanged() override;
 
     // Hot while the cursor is over it, pressed while held, a popup for a menu button.
@@ -157,6 +159,7 @@ private:
     bool hasFocus_ = false;
     bool hasPopup_ = false;
     bool keyboardClick_ = false;
+    UINT keyMessage_ = 0; // the key message being handled
     fw::AccStates reportedStates_ = 0;
     fw::WindowTimer repeatTimer_;
     // Kept between paints: making a bitmap or a DC costs more than a paint.

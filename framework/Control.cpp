@@ -1,5 +1,7 @@
 #include "Control.h"
 
+#include "Action.h"
+
 #include <utility>
 
 namespace fw {
@@ -7,6 +9,7 @@ namespace fw {
 Control::Control(Control* owner) : owner_(owner) {}
 
 Control::~Control() {
+    SetAction(nullptr);
     if (parent_)
         parent_->ChildDestroying(*this);
 }
@@ -225,6 +228,34 @@ void Control::MouseUp(MouseButton button, ShiftState shift, int x, int y) {
 void Control::Click() {
     if (OnClick)
         OnClick(*this);
+    else if (action_)
+        action_->Execute();
+}
+
+void Control::SetName(const std::wstring& name) {
+    const bool rename = textFollowsName_ && !name_.empty() && text_ == name_;
+    name_ = name;
+    if (rename)
+        SetText(name);
+}
+
+void Control::SetAction(Action* action) {
+    if (action == action_)
+        return;
+    if (action_)
+        action_->Detach(*this);
+    action_ = action;
+    if (action_) {
+        action_->Attach(*this);
+        ActionUpdated();
+    }
+}
+
+void Control::ActionUpdated() {
+    if (!action_)
+        return;
+    SetText(action_->Caption());
+    ActionChanged();
 }
 
 void Control::CaptureLost() noexcept {

@@ -18,6 +18,7 @@ namespace fw {
 
 class WinControl;
 class Form;
+class Action;
 
 class Control {
 public:
@@ -37,7 +38,19 @@ public:
     bool IsWindowed() const noexcept { return AsWinControl() != nullptr; }
 
     const std::wstring& Name() const noexcept { return name_; }
-    void SetName(const std::wstring& name) { name_ = name; }
+    // A captioned control whose text still equals its old name takes the new
+    // name as its text. The first name, given while the window description is
+    // applied, is no renaming.
+    void SetName(const std::wstring& name);
+    bool TextFollowsName() const noexcept { return textFollowsName_; }
+    void SetTextFollowsName(bool f) noexcept { textFollowsName_ = f; }
+
+    // The attached action, not owned: it outlives the link or ends it itself.
+    Action* GetAction() const noexcept { return action_; }
+    // Takes the action's caption as text, then tells ActionChanged.
+    void SetAction(Action* action);
+    // The attached action's caption changed.
+    void ActionUpdated();
 
     int Left() const noexcept { return left_; }
     int Top() const noexcept { return top_; }
@@ -89,6 +102,7 @@ public:
     virtual void FocusChanged(Control* focused);
     virtual void FontChanged() {}
     virtual void TextChanged() {}
+    virtual void ActionChanged() {}
     virtual void EnabledChanged() {}
     // The form began or stopped showing focus cues (FocusCuesShown).
     virtual void UIStateChanged() {}
@@ -181,6 +195,8 @@ private:
     Control* owner_;
     Control* parent_ = nullptr;
     std::wstring name_;
+    bool textFollowsName_ = false;
+    Action* action_ = nullptr;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
     bool enabled_ = true;

@@ -279,6 +279,8 @@ void Form::SetFocusedControl(WinControl* c) {
 bool Form::FocusCuesShown() const noexcept {
     if (!(uiState_ & UISF_HIDEFOCUS))
         return true;
+    // Kept on purpose: with the system set to always show keyboard cues, the
+    // focused control shows its cue from the start, as the system's own do.
     BOOL always = FALSE;
     return ::SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &always, 0) && always;
 }

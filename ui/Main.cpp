@@ -325,6 +325,8 @@ void TFormMain::LaunchTool(const std::wstring& fileName) {
 
 void TFormMain::DropMenu(fw::PopupMenu& menu, const fw::Control& button) {
     const auto* b = dynamic_cast<const controls::TSkinCustomButton*>(&button);
+    // Kept on purpose: Space or Enter opens the menu with its first entry
+    // selected too, as every menu opened from the keyboard does.
     const bool fromKeyboard = b && b->ClickedFromKeyboard();
     // The window has no border, so this is the button's lower-left corner on screen.
     menu.Popup(Left() + button.Left(), Top() + button.Top() + button.Height(), Handle(), fromKeyboard);
