@@ -180,6 +180,7 @@ TEST_F(ContrastTheme, HoverAndTheKeyboardsFocusCueShowOnEveryFace) {
     audio.SetFocus();
     PaintNow(wnd);
     shot = Shot(wnd);
+    SaveShot(wnd, L"launcher-contrast-hover-focus");
     const int ay = (ar.top + ar.bottom) / 2;
     EXPECT_EQ(shot.Pixel(ar.left + 2, ay), kHighlightText);
     EXPECT_EQ(shot.Pixel(ar.left + 3, ay), kHighlightText);
@@ -192,14 +193,21 @@ TEST_F(ContrastTheme, TheAboutDialogShowsItsPictureOnTheWindowColourAndItsLinksI
     WithDialogOpenedBy([&] { launcher.form.ButtonAboutClick(*launcher.form.Button(L"ButtonAbout")); },
                        [&](ui::TFormAbout& d) {
                            PaintNow(d.Handle());
+                           SaveShot(d.Handle(), L"about-contrast");
                            // Below the picture the panel shows: the window colour, not white.
                            auto& panel = d.Get<fw::Panel>(L"PanelmageLeft");
                            const fw::Bitmap pictureShot = Shot(panel.Handle());
                            EXPECT_EQ(pictureShot.Pixel(20, 236), kWindow);
                            EXPECT_EQ(pictureShot.Pixel(150, 6), kWindow);
 
+                           // The page is the theme's button face, whatever the visual style
+                           // draws, and its texts are readable on it.
                            auto& sheet = d.Get<fw::WinControl>(L"TabSheetAbout");
                            const fw::Bitmap page = Shot(sheet.Handle());
+                           EXPECT_EQ(page.Pixel(2, 2), kButtonFace);
+                           const Census title =
+                               Count(page, d.LabalTitle().BoundsRect(), kButtonFace, kButtonText);
+                           EXPECT_GT(title.text, 60);
                            for (const fw::Label* link : {&d.LabelWeb(), &d.LabelSupportEmail()}) {
                                SCOPED_TRACE(std::string(link->Text().begin(), link->Text().end()));
                                const RECT r = link->BoundsRect();
