@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -186,6 +187,16 @@ TEST_F(ContrastTheme, HoverAndTheKeyboardsFocusCueShowOnEveryFace) {
     EXPECT_EQ(shot.Pixel(ar.left + 3, ay), kHighlightText);
     EXPECT_EQ(shot.Pixel(ar.left + 4, ay), kHighlight);
     EXPECT_EQ(shot.Pixel(hr.left + 2, hy), kButtonFace) << "the cue left with the focus";
+
+    // Unavailable: frame and word in the grey text colour.
+    help.SetEnabled(false);
+    PaintNow(wnd);
+    shot = Shot(wnd);
+    EXPECT_EQ(shot.Pixel(hr.left, hy), kGrayText);
+    const Census grey =
+        Count(shot, RECT{hr.left + 1, hr.top + 1, hr.right - 1, hr.bottom - 1}, kButtonFace, kGrayText);
+    EXPECT_EQ(grey.other, 0);
+    EXPECT_GT(grey.text, 20);
 }
 
 TEST_F(ContrastTheme, TheAboutDialogShowsItsPictureOnTheWindowColourAndItsLinksInTheLinkColour) {
@@ -260,10 +271,22 @@ TEST_F(ContrastTheme, TurningTheThemeOnAndOffRepaintsBothWindowsKeepsTheOutlineA
     for (int i = 0; i < 10; ++i)
         cycle();
     const int gdi1 = GdiObjectCount();
+    std::printf("10 switches on and off: GDI objects %d -> %d\n", gdi0, gdi1);
     EXPECT_LE(gdi1, gdi0 + 2) << "GDI objects leak: " << gdi0 << " -> " << gdi1;
     fw::UniqueRgn after(::CreateRectRgn(0, 0, 0, 0));
     ASSERT_NE(::GetWindowRgn(wnd, after.get()), ERROR);
     EXPECT_TRUE(::EqualRgn(outline.get(), after.get())) << "the outline stays";
+
+    // Another theme's colours show at the next paint.
+    NotifyThemeChange(wnd, true);
+    const int window = COLOR_WINDOW;
+    const COLORREF navy = RGB(0, 0, 0x80);
+    ASSERT_TRUE(::SetSysColors(1, &window, &navy));
+    ::SendMessageW(wnd, WM_SYSCOLORCHANGE, 0, 0);
+    PaintNow(wnd);
+    EXPECT_EQ(Shot(wnd).Pixel(5, 100), navy);
+    ASSERT_TRUE(::SetSysColors(1, &window, &kWindow));
+    NotifyThemeChange(wnd, false);
 
     // With the About dialog open both windows follow, and the dialog's panel takes the theme.
     WithDialogOpenedBy([&] { launcher.form.ButtonAboutClick(*launcher.form.Button(L"ButtonAbout")); },
