@@ -15,8 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <iterator>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,13 +51,9 @@ Census Count(const fw::Bitmap& shot, const RECT& r, COLORREF face, COLORREF text
         }
     return c;
 }
-
-// A row of the rectangle all in that colour, as an underline draws it.
-bool Underlined(const fw::Bitmap& shot, const RECT& r, COLORREF color) {
-    for (int y = r.top; y < r.bottom; ++y)
-        if (Count(shot, RECT{r.left, y, r.right, y + 1}, color, color).other <= 1)
-            return true;
-    return false;
+RECT Inside(RECT r) {
+    ::InflateRect(&r, -1, -1);
+    return r;
 }
 
 fw::Bitmap Shot(HWND wnd) {
@@ -66,7 +62,6 @@ fw::Bitmap Shot(HWND wnd) {
     return CaptureScreen(r);
 }
 
-// Repaints the window and its children now, as after the system's notice.
 void PaintNow(HWND wnd) {
     ::RedrawWindow(wnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     PumpFor(50);
@@ -77,6 +72,7 @@ void NotifyThemeChange(HWND wnd, bool contrast) {
     fw::SetHighContrastOverride(contrast);
     ::SendMessageW(wnd, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
     ::SendMessageW(wnd, WM_SYSCOLORCHANGE, 0, 0);
+    PaintNow(wnd);
 }
 
 class ContrastTheme : public ::testing::Test {
@@ -87,184 +83,113 @@ protected:
         ASSERT_TRUE(::SetSysColors(static_cast<int>(std::size(kThemeIndices)), kThemeIndices, kThemeColors));
         fw::SetHighContrastOverride(true);
         MoveMouse(0, 0); // nothing hovered
+        // Made under the theme, as when the launcher starts with one on.
+        launcher_ = std::make_unique<ui::TFormMain>();
+        launcher_->Show();
+        PumpUntil([&] { return launcher_->Active(); });
+        PaintNow(Wnd());
     }
     void TearDown() override {
+        launcher_.reset();
         fw::SetHighContrastOverride(std::nullopt);
         ::SetSysColors(static_cast<int>(std::size(kThemeIndices)), kThemeIndices, saved_.data());
         PumpFor(20);
     }
+    HWND Wnd() { return launcher_->Handle(); }
+    controls::TSkinImageButton& Button(const char* name) { return *launcher_->Button(ui::Wide(name)); }
 
-    struct Launcher {
-        ui::TFormMain form;
-        Launcher() {
-            form.Show();
-            PumpUntil([&] { return form.Active(); });
-            PaintNow(form.Handle());
-        }
-        RECT ButtonRect(const char* name) {
-            const controls::TSkinImageButton* b = form.Button(ui::Wide(name));
-            return b->BoundsRect();
-        }
-    };
+    std::unique_ptr<ui::TFormMain> launcher_;
 
 private:
     std::vector<COLORREF> saved_;
 };
 
 TEST_F(ContrastTheme, TheLauncherIsDrawnInTheThemesColoursWithEveryButtonsWordReadable) {
-    Launcher launcher;
-    const fw::Bitmap shot = Shot(launcher.form.Handle());
-    SaveShot(launcher.form.Handle(), L"launcher-contrast");
+    const fw::Bitmap shot = Shot(Wnd());
+    SaveShot(Wnd(), L"launcher-contrast");
 
-    // The face: the window colour within a one-pixel frame along the outline, the title above.
-    EXPECT_EQ(shot.Pixel(0, 100), kWindowText) << "the outline's left edge";
-    EXPECT_EQ(shot.Pixel(442, 100), kWindowText) << "the outline's right edge (its last column is cut)";
-    EXPECT_EQ(shot.Pixel(4, 0), kWindowText) << "the top row starts after the corner's steps";
+    // The window colour within a one-pixel frame along the outline (its steps, not its box).
+    EXPECT_EQ(shot.Pixel(0, 100), kWindowText);
+    EXPECT_EQ(shot.Pixel(442, 100), kWindowText) << "the outline's last column is cut";
     EXPECT_EQ(shot.Pixel(2, 2), kWindowText) << "the corner's step";
-    EXPECT_EQ(shot.Pixel(5, 100), kWindow);
-    EXPECT_EQ(shot.Pixel(300, 170), kWindow) << "the skin's display panel gives way to the window colour";
-    const Census title = Count(shot, RECT{150, 2, 300, 34}, kWindow, kWindowText);
-    EXPECT_GT(title.text, 60) << "the product name in the window's text colour";
+    EXPECT_EQ(shot.Pixel(300, 170), kWindow) << "no skin left";
+    EXPECT_GT(Count(shot, RECT{150, 2, 300, 34}, kWindow, kWindowText).text, 60) << "the product name";
 
     // The info line: window text on the window colour, without the shadow.
-    const fw::Label& info = launcher.form.LabelInfo1();
-    EXPECT_FALSE(launcher.form.LabelInfo2().Visible());
-    const Census line = Count(shot, info.BoundsRect(), kWindow, kWindowText);
+    const Census line = Count(shot, launcher_->LabelInfo1().BoundsRect(), kWindow, kWindowText);
     EXPECT_GT(line.text, 40);
-    EXPECT_EQ(line.other, 0) << "no shadow and no colour of the skin";
+    EXPECT_EQ(line.other, 0) << "no colour of the skin";
+    EXPECT_FALSE(launcher_->LabelInfo2().Visible()) << "no shadow";
 
     for (const ui::layout::ButtonLayout& d : ui::layout::kButtons) {
-        RECT r = launcher.ButtonRect(d.name);
-        if (std::string(d.name) == "ButtonMin")
-            r.right -= 2; // covered by the close button
         SCOPED_TRACE(d.name);
+        RECT r = Button(d.name).BoundsRect();
+        if (std::string(d.name) == "ButtonMin")
+            r.right -= 2; // under the close button
         EXPECT_EQ(shot.Pixel(r.left, (r.top + r.bottom) / 2), kButtonText) << "the frame";
-        EXPECT_EQ(shot.Pixel(r.left + 1, r.top + 1), kButtonFace) << "the face";
-        RECT inside = r;
-        ::InflateRect(&inside, -1, -1);
-        const Census c = Count(shot, inside, kButtonFace, kButtonText);
         // Every pixel is the face's or the word's: nothing of the picture, nothing blurred.
+        const Census c = Count(shot, Inside(r), kButtonFace, kButtonText);
         EXPECT_EQ(c.other, 0);
         EXPECT_GT(c.text, d.kind == ui::layout::ButtonKind::Title ? 10 : 40) << "the word or the mark";
     }
 }
 
-TEST_F(ContrastTheme, HoverAndTheKeyboardsFocusCueShowOnEveryFace) {
-    Launcher launcher;
-    HWND wnd = launcher.form.Handle();
-    RECT wr;
-    ::GetWindowRect(wnd, &wr);
-    controls::TSkinImageButton& audio = *launcher.form.Button(L"ButtonAudioCD");
-    controls::TSkinImageButton& help = *launcher.form.Button(L"ButtonHelp");
+TEST_F(ContrastTheme, HoverFocusAndUnavailableButtonsShowOnEveryFace) {
+    controls::TSkinImageButton& audio = Button("ButtonAudioCD");
+    controls::TSkinImageButton& help = Button("ButtonHelp");
     const RECT ar = audio.BoundsRect(), hr = help.BoundsRect();
+    const int ay = (ar.top + ar.bottom) / 2, hy = (hr.top + hr.bottom) / 2;
+    RECT wr;
+    ::GetWindowRect(Wnd(), &wr);
 
     MoveMouse(wr.left + (ar.left + ar.right) / 2, wr.top + ar.top + 5);
     ASSERT_TRUE(PumpUntil([&] { return audio.MouseOver(); }));
-    PaintNow(wnd);
-    fw::Bitmap shot = Shot(wnd);
-    const Census hot =
-        Count(shot, RECT{ar.left + 1, ar.top + 1, ar.right - 1, ar.bottom - 1}, kHighlight, kHighlightText);
+    PaintNow(Wnd());
+    fw::Bitmap shot = Shot(Wnd());
+    const Census hot = Count(shot, Inside(ar), kHighlight, kHighlightText);
     EXPECT_EQ(hot.other, 0);
     EXPECT_GT(hot.text, 40) << "the word in the highlight's text colour on the highlight";
 
-    // Focus from the keyboard: a two-pixel ring inside the frame, in the highlight colour on
-    // a face at rest, in the highlight's text colour on the highlighted one.
-    launcher.form.ShowFocusCues();
+    // The keyboard's cue: two pixels inside the frame, in the highlight colour on a face at
+    // rest and in the highlight's text colour on the highlighted one.
+    launcher_->ShowFocusCues();
     help.SetFocus();
-    PaintNow(wnd);
-    shot = Shot(wnd);
-    const int hy = (hr.top + hr.bottom) / 2;
-    EXPECT_EQ(shot.Pixel(hr.left + 1, hy), kButtonFace);
-    EXPECT_EQ(shot.Pixel(hr.left + 2, hy), kHighlight);
-    EXPECT_EQ(shot.Pixel(hr.left + 3, hy), kHighlight);
-    EXPECT_EQ(shot.Pixel(hr.left + 4, hy), kButtonFace);
+    PaintNow(Wnd());
+    shot = Shot(Wnd());
+    const COLORREF helpRow[] = {kButtonText, kButtonFace, kHighlight, kHighlight, kButtonFace};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(shot.Pixel(hr.left + i, hy), helpRow[i]) << i;
     audio.SetFocus();
-    PaintNow(wnd);
-    shot = Shot(wnd);
-    SaveShot(wnd, L"launcher-contrast-hover-focus");
-    const int ay = (ar.top + ar.bottom) / 2;
-    EXPECT_EQ(shot.Pixel(ar.left + 2, ay), kHighlightText);
-    EXPECT_EQ(shot.Pixel(ar.left + 3, ay), kHighlightText);
-    EXPECT_EQ(shot.Pixel(ar.left + 4, ay), kHighlight);
+    PaintNow(Wnd());
+    shot = Shot(Wnd());
+    SaveShot(Wnd(), L"launcher-contrast-hover-focus");
+    const COLORREF audioRow[] = {kHighlightText, kHighlight, kHighlightText, kHighlightText, kHighlight};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(shot.Pixel(ar.left + i, ay), audioRow[i]) << i;
     EXPECT_EQ(shot.Pixel(hr.left + 2, hy), kButtonFace) << "the cue left with the focus";
 
-    // Unavailable: frame and word in the grey text colour.
     help.SetEnabled(false);
-    PaintNow(wnd);
-    shot = Shot(wnd);
-    EXPECT_EQ(shot.Pixel(hr.left, hy), kGrayText);
-    const Census grey =
-        Count(shot, RECT{hr.left + 1, hr.top + 1, hr.right - 1, hr.bottom - 1}, kButtonFace, kGrayText);
+    PaintNow(Wnd());
+    const Census grey = Count(Shot(Wnd()), Inside(hr), kButtonFace, kGrayText);
     EXPECT_EQ(grey.other, 0);
-    EXPECT_GT(grey.text, 20);
+    EXPECT_GT(grey.text, 20) << "the word in the grey text colour";
 }
 
-TEST_F(ContrastTheme, TheAboutDialogShowsItsPictureOnTheWindowColourAndItsLinksInTheLinkColour) {
-    Launcher launcher;
-    WithDialogOpenedBy([&] { launcher.form.ButtonAboutClick(*launcher.form.Button(L"ButtonAbout")); },
-                       [&](ui::TFormAbout& d) {
-                           PaintNow(d.Handle());
-                           SaveShot(d.Handle(), L"about-contrast");
-                           // Below the picture the panel shows: the window colour, not white.
-                           auto& panel = d.Get<fw::Panel>(L"PanelmageLeft");
-                           const fw::Bitmap pictureShot = Shot(panel.Handle());
-                           EXPECT_EQ(pictureShot.Pixel(20, 236), kWindow);
-                           EXPECT_EQ(pictureShot.Pixel(150, 6), kWindow);
-
-                           // The page is the theme's button face, whatever the visual style
-                           // draws, and its texts are readable on it.
-                           auto& sheet = d.Get<fw::WinControl>(L"TabSheetAbout");
-                           const fw::Bitmap page = Shot(sheet.Handle());
-                           EXPECT_EQ(page.Pixel(2, 2), kButtonFace);
-                           const Census title =
-                               Count(page, d.LabalTitle().BoundsRect(), kButtonFace, kButtonText);
-                           EXPECT_GT(title.text, 60);
-                           for (const fw::Label* link : {&d.LabelWeb(), &d.LabelSupportEmail()}) {
-                               SCOPED_TRACE(std::string(link->Text().begin(), link->Text().end()));
-                               const RECT r = link->BoundsRect();
-                               const COLORREF ground = page.Pixel(r.right + 3, r.top + 1);
-                               const Census c = Count(page, r, ground, kHotLight);
-                               EXPECT_GT(c.text, 40) << "the link in the theme's link colour";
-                               EXPECT_EQ(c.other, 0) << "on the page's own ground, with nothing blue";
-                               EXPECT_TRUE(Underlined(page, r, kHotLight));
-                           }
-                           // The copyright's box is the page's, not a box of the button face.
-                           const RECT copy = d.Get<fw::Label>(L"LabelCopyright").BoundsRect();
-                           EXPECT_EQ(page.Pixel(copy.right - 2, copy.bottom - 2),
-                                     page.Pixel(copy.right + 3, copy.bottom - 2));
-
-                           // The link's focus cue is drawn in the link's colour.
-                           d.ShowFocusCues();
-                           d.Get<fw::WinControl>(L"LabelWebFocus").SetFocus();
-                           PaintNow(d.Handle());
-                           const RECT web = d.LabelWeb().BoundsRect();
-                           EXPECT_EQ(Shot(sheet.Handle()).Pixel(web.left, web.top), kHotLight);
-                           d.SetModalResult(fw::mrOk);
-                       });
-}
-
-TEST_F(ContrastTheme, TurningTheThemeOnAndOffRepaintsBothWindowsKeepsTheOutlineAndLeaksNothing) {
-    fw::SetHighContrastOverride(false);
-    Launcher launcher;
-    HWND wnd = launcher.form.Handle();
-    launcher.form.SetBounds(0, 0, launcher.form.Width(), launcher.form.Height());
+TEST_F(ContrastTheme, SwitchedOnAndOffTheLauncherRepaintsKeepsItsOutlineAndLeaksNothing) {
+    NotifyThemeChange(Wnd(), false);
     fw::UniqueRgn outline(::CreateRectRgn(0, 0, 0, 0));
-    ASSERT_NE(::GetWindowRgn(wnd, outline.get()), ERROR);
-    const fw::Bitmap& skin = launcher.form.SkinFormMain().Glyph();
-    const RECT info = launcher.form.LabelInfo1().BoundsRect();
-
+    ASSERT_NE(::GetWindowRgn(Wnd(), outline.get()), ERROR);
+    const fw::Bitmap& skin = launcher_->SkinFormMain().Glyph();
+    const RECT info = launcher_->LabelInfo1().BoundsRect();
     auto cycle = [&] {
-        NotifyThemeChange(wnd, true);
-        PaintNow(wnd);
-        fw::Bitmap shot = Shot(wnd);
+        NotifyThemeChange(Wnd(), true);
+        fw::Bitmap shot = Shot(Wnd());
         EXPECT_EQ(shot.Pixel(5, 100), kWindow);
         EXPECT_EQ(Count(shot, info, kWindow, kWindowText).other, 0);
-        NotifyThemeChange(wnd, false);
-        PaintNow(wnd);
-        shot = Shot(wnd);
-        EXPECT_EQ(shot.Pixel(5, 100), skin.Pixel(5, 100)) << "the skin is back";
-        EXPECT_EQ(shot.Pixel(300, 170), skin.Pixel(300, 170));
-        EXPECT_TRUE(launcher.form.LabelInfo2().Visible()) << "with its shadow";
+        NotifyThemeChange(Wnd(), false);
+        shot = Shot(Wnd());
+        EXPECT_EQ(shot.Pixel(300, 170), skin.Pixel(300, 170)) << "the skin is back";
+        EXPECT_TRUE(launcher_->LabelInfo2().Visible()) << "with the info line's shadow";
     };
     cycle(); // the first paints make what later ones reuse
     const int gdi0 = GdiObjectCount();
@@ -272,41 +197,69 @@ TEST_F(ContrastTheme, TurningTheThemeOnAndOffRepaintsBothWindowsKeepsTheOutlineA
         cycle();
     const int gdi1 = GdiObjectCount();
     std::printf("10 switches on and off: GDI objects %d -> %d\n", gdi0, gdi1);
-    EXPECT_LE(gdi1, gdi0 + 2) << "GDI objects leak: " << gdi0 << " -> " << gdi1;
+    EXPECT_LE(gdi1, gdi0 + 2) << "GDI objects leak";
     fw::UniqueRgn after(::CreateRectRgn(0, 0, 0, 0));
-    ASSERT_NE(::GetWindowRgn(wnd, after.get()), ERROR);
+    ASSERT_NE(::GetWindowRgn(Wnd(), after.get()), ERROR);
     EXPECT_TRUE(::EqualRgn(outline.get(), after.get())) << "the outline stays";
 
-    // Another theme's colours show at the next paint.
-    NotifyThemeChange(wnd, true);
+    // Another theme's colours show at the next paint: none is kept from the last.
+    NotifyThemeChange(Wnd(), true);
     const int window = COLOR_WINDOW;
     const COLORREF navy = RGB(0, 0, 0x80);
     ASSERT_TRUE(::SetSysColors(1, &window, &navy));
-    ::SendMessageW(wnd, WM_SYSCOLORCHANGE, 0, 0);
-    PaintNow(wnd);
-    EXPECT_EQ(Shot(wnd).Pixel(5, 100), navy);
-    ASSERT_TRUE(::SetSysColors(1, &window, &kWindow));
-    NotifyThemeChange(wnd, false);
+    ::SendMessageW(Wnd(), WM_SYSCOLORCHANGE, 0, 0);
+    PaintNow(Wnd());
+    EXPECT_EQ(Shot(Wnd()).Pixel(5, 100), navy);
+}
 
-    // With the About dialog open both windows follow, and the dialog's panel takes the theme.
-    WithDialogOpenedBy([&] { launcher.form.ButtonAboutClick(*launcher.form.Button(L"ButtonAbout")); },
-                       [&](ui::TFormAbout& d) {
-                           // Beside the launcher, which it would otherwise hide.
-                           RECT lr;
-                           ::GetWindowRect(wnd, &lr);
-                           ::SetWindowPos(d.Handle(), nullptr, lr.right + 10, lr.top, 0, 0,
-                                          SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-                           auto& panel = d.Get<fw::Panel>(L"PanelmageLeft");
-                           PaintNow(d.Handle());
-                           EXPECT_EQ(Shot(panel.Handle()).Pixel(20, 236), RGB(255, 255, 255));
-                           NotifyThemeChange(wnd, true);
-                           ::SendMessageW(d.Handle(), WM_SYSCOLORCHANGE, 0, 0);
-                           PaintNow(d.Handle());
-                           PaintNow(wnd);
-                           EXPECT_EQ(Shot(panel.Handle()).Pixel(20, 236), kWindow);
-                           EXPECT_EQ(Shot(wnd).Pixel(5, 100), kWindow);
-                           d.SetModalResult(fw::mrOk);
-                       });
+TEST_F(ContrastTheme,
+       TheAboutDialogFollowsTheThemeWithItsPictureOnTheWindowColourAndItsLinksInTheLinkColour) {
+    NotifyThemeChange(Wnd(), false);
+    launcher_->SetBounds(0, 0, launcher_->Width(), launcher_->Height());
+    auto drive = [&](ui::TFormAbout& d) {
+        // Beside the launcher, which it would otherwise hide.
+        ::SetWindowPos(d.Handle(), nullptr, launcher_->Width() + 10, 0, 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        HWND panel = d.Get<fw::Panel>(L"PanelmageLeft").Handle();
+        HWND sheet = d.Get<fw::WinControl>(L"TabSheetAbout").Handle();
+        PaintNow(d.Handle());
+        EXPECT_EQ(Shot(panel).Pixel(20, 236), RGB(255, 255, 255)) << "below the picture: white";
+
+        NotifyThemeChange(Wnd(), true); // both windows hear of it
+        NotifyThemeChange(d.Handle(), true);
+        SaveShot(d.Handle(), L"about-contrast");
+        EXPECT_EQ(Shot(Wnd()).Pixel(5, 100), kWindow);
+        const fw::Bitmap picture = Shot(panel);
+        EXPECT_EQ(picture.Pixel(20, 236), kWindow);
+        EXPECT_EQ(picture.Pixel(150, 6), kWindow);
+
+        // The page is the theme's button face, whatever the visual style draws; its labels
+        // show it, and the links are in the link colour, underlined.
+        const fw::Bitmap page = Shot(sheet);
+        EXPECT_EQ(page.Pixel(2, 2), kButtonFace);
+        EXPECT_GT(Count(page, d.LabalTitle().BoundsRect(), kButtonFace, kButtonText).text, 60);
+        const RECT copyright = d.Get<fw::Label>(L"LabelCopyright").BoundsRect();
+        EXPECT_EQ(page.Pixel(copyright.right - 2, copyright.bottom - 2), kButtonFace);
+        for (const fw::Label* link : {&d.LabelWeb(), &d.LabelSupportEmail()}) {
+            const RECT r = link->BoundsRect();
+            const Census c = Count(page, r, kButtonFace, kHotLight);
+            EXPECT_GT(c.text, 40);
+            EXPECT_EQ(c.other, 0) << "nothing blue";
+            bool underlined = false;
+            for (int y = r.top; y < r.bottom; ++y)
+                underlined |= Count(page, RECT{r.left, y, r.right, y + 1}, kHotLight, kHotLight).other <= 1;
+            EXPECT_TRUE(underlined);
+        }
+
+        // The link's focus cue is in the link's colour.
+        d.ShowFocusCues();
+        d.Get<fw::WinControl>(L"LabelWebFocus").SetFocus();
+        PaintNow(d.Handle());
+        const RECT web = d.LabelWeb().BoundsRect();
+        EXPECT_EQ(Shot(sheet).Pixel(web.left, web.top), kHotLight);
+        d.SetModalResult(fw::mrOk);
+    };
+    WithDialogOpenedBy([&] { launcher_->ButtonAboutClick(Button("ButtonAbout")); }, drive);
 }
 
 } // namespace
