@@ -1,6 +1,9 @@
 #include "SkinForm.h"
 
+#include "ContrastPaint.h"
+
 #include "core/PixelRuns.h"
+#include "framework/Contrast.h"
 #include "framework/Handles.h"
 
 #include <windowsx.h>
@@ -94,7 +97,10 @@ void TSkinForm::ApplySkin() {
 }
 
 void TSkinForm::Paint(fw::Canvas& canvas) {
-    if (glyph_.Width() != 0 && glyph_.Height() != 0)
+    if (fw::HighContrast() && ownerForm_) // the theme's colours instead of the picture
+        DrawSkinInContrast(canvas, ownerForm_->HandleIfAllocated(), RECT{0, 0, Width(), Height()},
+                           ownerForm_->Text(), ownerForm_->Dpi());
+    else if (glyph_.Width() != 0 && glyph_.Height() != 0)
         // Every pixel, the cut-away ones too, even of a glyph that carries its
         // own transparency: the transparent colour only cuts the region.
         canvas.DrawWhole(0, 0, glyph_);

@@ -1,5 +1,7 @@
 #include "SkinImageButton.h"
 
+#include "framework/Contrast.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -39,6 +41,19 @@ void TSkinImageButton::SetDrawFocused(bool d) {
 void TSkinImageButton::SetKeyboardFocusCue(const std::optional<TSkinFocusCue>& cue) {
     focusCue_ = cue;
     Repaint();
+}
+
+void TSkinImageButton::SetContrastFace(const TSkinContrastFace& face) {
+    contrastFace_ = face;
+    Repaint();
+}
+
+TSkinContrastState TSkinImageButton::ContrastState() const noexcept {
+    if (!Enabled())
+        return TSkinContrastState::Disabled;
+    if (MousePressed())
+        return TSkinContrastState::Pressed;
+    return MouseOver() ? TSkinContrastState::Hot : TSkinContrastState::Normal;
 }
 
 void TSkinImageButton::ApplyAutoSize() {
@@ -89,6 +104,10 @@ void TSkinImageButton::FetchPicDisabled(fw::Bitmap& bitmap) {
 }
 
 void TSkinImageButton::DrawStatePicture(fw::Canvas& canvas, fw::Bitmap& bitmap) {
+    if (fw::HighContrast()) { // a button of the theme instead of the picture
+        DrawButtonInContrast(canvas, ClientRect(), contrastFace_, ContrastState(), GetFont());
+        return;
+    }
     if (bitmap.Empty())
         return;
     // The top-left pixel is the colour left out when the picture is transparent.
@@ -100,6 +119,12 @@ void TSkinImageButton::DrawStatePicture(fw::Canvas& canvas, fw::Bitmap& bitmap) 
 }
 
 void TSkinImageButton::DrawFocusFrame(fw::Canvas& canvas) {
+    if (fw::HighContrast()) {
+        if (drawFocused_ || (focusCue_ && FocusCuesShown()))
+            DrawFocusCueInContrast(canvas, ClientRect(), FocusedRectMargin(),
+                                   focusCue_ ? std::max(focusCue_->outerWidth, 2) : 2, ContrastState());
+        return;
+    }
     if (drawFocused_) {
         TSkinCustomButton::DrawFocusFrame(canvas);
         return;

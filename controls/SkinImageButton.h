@@ -2,6 +2,7 @@
 // per state.
 #pragma once
 
+#include "ContrastPaint.h"
 #include "SkinCustomButton.h"
 
 #include "framework/Graphic.h"
@@ -44,6 +45,9 @@ public:
     // cue, over the picture. None: no focus frame at all, as DrawFocused says.
     const std::optional<TSkinFocusCue>& KeyboardFocusCue() const noexcept { return focusCue_; }
     void SetKeyboardFocusCue(const std::optional<TSkinFocusCue>& cue);
+    // What the button shows under a contrast theme, in place of its pictures.
+    const TSkinContrastFace& ContrastFace() const noexcept { return contrastFace_; }
+    void SetContrastFace(const TSkinContrastFace& face);
     // Every step that uses the style is replaced here, so the style reads back
     // as FromThemeFile whatever was written.
     TSkinUIStyle UIStyle() const noexcept override { return TSkinUIStyle::FromThemeFile; }
@@ -64,6 +68,7 @@ private:
     static void CopyPicture(const fw::Picture& picture, fw::Bitmap& bitmap);
     // The state's own picture if it holds one, else PicNormal if that does.
     void FetchWithFallback(const fw::Picture& own, fw::Bitmap& bitmap) const;
+    TSkinContrastState ContrastState() const noexcept;
 
     fw::Picture picNormal_;
     fw::Picture picMouseOn_;
@@ -72,6 +77,7 @@ private:
     bool stretch_ = false;
     bool drawFocused_ = false;
     std::optional<TSkinFocusCue> focusCue_;
+    TSkinContrastFace contrastFace_;
 };
 
 } // namespace controls

@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "Application.h"
+#include "Contrast.h"
 #include "Dpi.h"
 
 #include "core/FocusRows.h"
@@ -407,7 +408,16 @@ bool Form::ScaledWindowSize(int, SIZE&) {
     return false;
 }
 
+void Form::ContrastSettingChanged() {
+    RefreshHighContrast();
+    ContrastChanged();
+    if (HWND h = HandleIfAllocated())
+        ::RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
 LRESULT Form::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
+    if (IsContrastChangeMessage(msg, wp))
+        ContrastSettingChanged(); // and on to the usual handling
     switch (msg) {
     case WM_CLOSE:
         Close();

@@ -107,9 +107,13 @@ protected:
     // Asked before such a move (WM_GETDPISCALEDSIZE): true with the window size the
     // form will have at dpi, when it is not the current one scaled in proportion.
     virtual bool ScaledWindowSize(int dpi, SIZE& size);
+    // A contrast theme was turned on or off, or its colours changed: the form sets up
+    // what its paint does not decide by itself (fonts, visibility). It repaints after.
+    virtual void ContrastChanged() {}
 
 private:
     void ApplyStyle();
+    void ContrastSettingChanged();
     void ActivateFocus();
     // Moves the focus from the focused control by an arrow key.
     void MoveFocusByArrow(WORD key);

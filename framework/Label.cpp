@@ -1,5 +1,7 @@
 #include "Label.h"
 
+#include "Contrast.h"
+
 namespace fw {
 
 Label::Label(Control* owner) : Control(owner) {
@@ -84,6 +86,10 @@ void Label::Paint(Canvas& canvas) {
     canvas.SetBrushClear(true);
     if (Enabled()) {
         canvas.DrawText(DrawnText(), r, TextFormat());
+        if (FocusCue() && HighContrast()) {
+            DrawFocusRectInContrast(canvas, r, GetFont().color);
+            return;
+        }
         if (FocusCue()) {
             // The dots take the DC's colours: black on white, inverted over the text.
             ::SetTextColor(canvas.Handle(), RGB(0, 0, 0));

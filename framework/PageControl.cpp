@@ -1,5 +1,6 @@
 #include "PageControl.h"
 
+#include "Contrast.h"
 #include "Form.h"
 
 #include <algorithm>
@@ -223,7 +224,8 @@ void TabSheet::CreateParamsFor(CreateParams& p) {
 }
 
 void TabSheet::EraseBackground(Canvas& canvas) {
-    if (!pageControl_ || !DrawThemedParentBackground(HandleIfAllocated(), canvas.Handle()))
+    // A contrast theme's pages are its button face, whatever a visual style would draw.
+    if (!pageControl_ || HighContrast() || !DrawThemedParentBackground(HandleIfAllocated(), canvas.Handle()))
         WinControl::EraseBackground(canvas);
 }
 

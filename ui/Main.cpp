@@ -6,6 +6,7 @@
 #include "LauncherLayout.h"
 #include "core/Path.h"
 #include "core/Scale.h"
+#include "framework/Contrast.h"
 #include "framework/Dpi.h"
 #include "framework/UtilFuncs.h"
 #include "framework/Application.h"
@@ -133,6 +134,7 @@ TFormMain::TFormMain() : fw::Form(nullptr) {
     BuildFrame();
     BuildControls();
     BuildMenus();
+    SetUpContrast();
     // The skin has made the window, which now knows its monitor's scale.
     if (const int dpi = fw::WindowDpi(Handle()); dpi != Dpi())
         ApplyDpi(dpi, POINT{Left(), Top()});
@@ -284,6 +286,8 @@ void TFormMain::ApplyDpi(int dpi, POINT origin) {
         b->SetFocusedRectMargin(Scaled(2));
         b->SetKeyboardFocusCue(FocusCue());
     }
+    if (fw::HighContrast())
+        ContrastChanged(); // the info line's fonts were set as the layout has them
     SetBounds(origin.x, origin.y, Width(), Height());
     const layout::SkinLayout& d = layout::kSkin;
     controls::TSkinForm& skin = *SkinFormMain_;

@@ -64,11 +64,16 @@ protected:
     // A monitor of another scale: artwork, shape, controls and fonts follow it.
     void DpiChanged(int dpi, const RECT& suggested) override;
     bool ScaledWindowSize(int dpi, SIZE& size) override;
+    // Under a contrast theme the info line is one line in the window's text colour,
+    // without its shadow; otherwise as the layout has it.
+    void ContrastChanged() override;
 
 private:
     void BuildFrame();
     void BuildControls();
     void BuildMenus();
+    // Gives every button its face for a contrast theme, and the info line its look now.
+    void SetUpContrast();
     // A length of the layout at the scale the window is laid out for.
     int Scaled(int length) const noexcept;
     // The keyboard's focus cue of the buttons at that scale.

@@ -8,6 +8,7 @@
 #include "core/Scale.h"
 #include "framework/UtilFuncs.h"
 #include "framework/Application.h"
+#include "framework/Contrast.h"
 #include "framework/FocusProxy.h"
 #include "framework/GraphicRegistry.h"
 
@@ -194,6 +195,8 @@ TFormAbout::TFormAbout(fw::Control* owner) : fw::Form(owner) {
     // The system menu's icon at the left of the title is the application's.
     SetApplicationIcon(*this);
     BuildControls();
+    if (fw::HighContrast())
+        ContrastChanged();
     OnCreate = [this](fw::Control& sender) { FormCreate(sender); };
     OnCreate(*this);
 }
@@ -317,6 +320,25 @@ void TFormAbout::DpiChanged(int dpi, const RECT& suggested) {
     SetBounds(suggested.left, suggested.top, Width(), Height());
     SetClientWidth(Scaled(kWindow.clientWidth));
     SetClientHeight(Scaled(kWindow.clientHeight));
+}
+
+void TFormAbout::ContrastChanged() {
+    const bool contrast = fw::HighContrast();
+    for (const ControlDescription& desc : kControls) {
+        const Settings& d = desc.settings;
+        if (auto* label = dynamic_cast<fw::Label*>(FindControl(desc.name))) {
+            label->SetTransparent(contrast || d.transparent);
+            if (!d.link)
+                continue;
+            fw::Font font = label->GetFont();
+            font.color = contrast ? fw::SystemColor(COLOR_HOTLIGHT) : fw::clBlue;
+            if (!(font == label->GetFont()))
+                label->SetFont(font);
+        } else if (auto* panel = dynamic_cast<fw::Panel*>(FindControl(desc.name))) {
+            // The picture's white ground becomes the theme's window colour; it is blended over it.
+            panel->SetColor(contrast && d.color == fw::clWhite ? fw::clWindow : d.color);
+        }
+    }
 }
 
 void TFormAbout::FormCreate(fw::Control&) {

@@ -51,6 +51,10 @@ public:
 protected:
     // A monitor of another scale: size, controls, fonts and picture follow it.
     void DpiChanged(int dpi, const RECT& suggested) override;
+    // Under a contrast theme the picture lies on the window colour, the links take the
+    // theme's link colour and every label shows the page beneath it; otherwise as the
+    // table has them.
+    void ContrastChanged() override;
 
 private:
     void BuildControls();
