@@ -408,16 +408,28 @@ bool Form::ScaledWindowSize(int, SIZE&) {
     return false;
 }
 
-void Form::ContrastSettingChanged() {
+void Form::ContrastSettingChanged(UINT msg) {
     RefreshHighContrast();
     ContrastChanged();
-    if (HWND h = HandleIfAllocated())
-        ::RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    HWND h = HandleIfAllocated();
+    if (!h)
+        return;
+    // Only top-level windows hear of new colours; the common controls inside learn of
+    // them from their window.
+    if (msg == WM_SYSCOLORCHANGE)
+        ::EnumChildWindows(
+            h,
+            [](HWND child, LPARAM) -> BOOL {
+                ::SendMessageW(child, WM_SYSCOLORCHANGE, 0, 0);
+                return TRUE;
+            },
+            0);
+    ::RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 LRESULT Form::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
     if (IsContrastChangeMessage(msg, wp))
-        ContrastSettingChanged(); // and on to the usual handling
+        ContrastSettingChanged(msg); // and on to the usual handling
     switch (msg) {
     case WM_CLOSE:
         Close();

@@ -113,7 +113,7 @@ protected:
 
 private:
     void ApplyStyle();
-    void ContrastSettingChanged();
+    void ContrastSettingChanged(UINT msg);
     void ActivateFocus();
     // Moves the focus from the focused control by an arrow key.
     void MoveFocusByArrow(WORD key);
