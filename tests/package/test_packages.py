@@ -299,8 +299,38 @@ class Packages(unittest.TestCase):
         self.assertTrue(e2elib.wait_until(launcher_windows, timeout=60, interval=0.2),
                         "/RESTART did not start the new launcher")
 
-    def test_6_uninstall_while_the_launcher_runs_closes_it_and_removes_what_it_installed(self):
-        # The launcher that the update started is still running.
+    def test_6_interactive_reinstall_while_the_launcher_runs_starts_it_again_when_done(self):
+        # The launcher that the update started is running; the installer's own pages take Enter.
+        self.assertTrue(launcher_windows())
+        installer = subprocess.Popen([e2elib.WINE_RUN, self.setup, "/D=" + e2elib.windows_path(self.folder)],
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            page = e2elib.wait_until(lambda: e2elib.run("xdotool", "search", "--onlyvisible", "--name", "Setup",
+                                                        check=False).stdout.split(), timeout=60)
+            self.assertTrue(page, "no installer window")
+            geometry = dict(line.split("=", 1) for line in e2elib.run(
+                "xdotool", "getwindowgeometry", "--shell", page[0]).stdout.decode().split())
+            centre = (int(geometry["X"]) + int(geometry["WIDTH"]) // 2, int(geometry["Y"]) + int(geometry["HEIGHT"]) // 2)
+            e2elib.mouse_move(*centre)  # keys go to the window under the pointer
+            e2elib.key("Return")  # Install
+            self.assertTrue(e2elib.wait_until(lambda: not launcher_windows(), timeout=30),
+                            "the running launcher was not closed")
+            done = e2elib.wait_until(lambda: e2elib.run("xdotool", "getwindowname", page[0], check=False)
+                                     .stdout.strip().endswith(b"Completed"), timeout=60)
+            self.assertTrue(done, "the installation did not complete")
+            self.assertEqual(launcher_windows(), [], "started again before the installer was closed")
+            e2elib.mouse_move(*centre)
+            e2elib.key("Return")  # Close
+            self.assertEqual(installer.wait(timeout=60), 0, "installer exit code")
+        finally:
+            if installer.poll() is None:
+                installer.kill()
+        self.assert_installed(self.folder)
+        self.assertTrue(e2elib.wait_until(launcher_windows, timeout=60, interval=0.2),
+                        "the launcher that ran before was not started again")
+
+    def test_7_uninstall_while_the_launcher_runs_closes_it_and_removes_what_it_installed(self):
+        # The launcher that the last installation started is still running.
         self.assertTrue(launcher_windows())
         self.assertTrue(uninstall(self.folder), "the uninstaller did not finish within 60 s")
         self.assertTrue(e2elib.wait_until(lambda: not launcher_windows(), timeout=30), "the launcher still runs")
@@ -309,7 +339,7 @@ class Packages(unittest.TestCase):
             self.assertEqual(f.read(), TOOL_BYTES, "the tool beside the launcher was changed")
         self.assertFalse(os.path.exists(shortcut_path()), "the Start-menu shortcut is still there")
 
-    def test_7_install_fails_and_changes_nothing_while_the_program_file_is_in_use(self):
+    def test_8_install_fails_and_changes_nothing_while_the_program_file_is_in_use(self):
         self.assertEqual(install(self.folder), 0, "installer exit code")
         program, readme = os.path.join(self.folder, PROGRAM), os.path.join(self.folder, "README.txt")
         with open(program, "ab") as f:
@@ -337,7 +367,7 @@ class Packages(unittest.TestCase):
             self.assertEqual(f.read(), b"damaged", "the installation went ahead in part")
         self.assertTrue(uninstall(self.folder), "the uninstaller did not finish within 60 s")
 
-    def test_8_install_into_another_folder_moves_the_installation(self):
+    def test_9_install_into_another_folder_moves_the_installation(self):
         first, second = os.path.join(self.scratch, "first"), os.path.join(self.scratch, "second")
         self.assertEqual(install(first), 0, "installer exit code")
         self.assertEqual(install(second), 0, "installer exit code")
