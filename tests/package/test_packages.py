@@ -21,8 +21,14 @@ import unittest
 import xml.etree.ElementTree as ElementTree
 import zipfile
 
-import jsonschema
-import yaml
+try:
+    import jsonschema
+    import yaml
+except ImportError:
+    # A python3 of its own on the PATH: the readers are Debian's (scripts/setup installs them).
+    sys.path.append("/usr/lib/python3/dist-packages")
+    import jsonschema
+    import yaml
 
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
