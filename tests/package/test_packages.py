@@ -1,12 +1,15 @@
 """The release packages as a user meets them: the zip's contents, and the
 installer and its uninstaller run silently under Wine, on the display and in
 the prefix that scripts/test provides. cpack makes the packages into a scratch
-folder, so the test never depends on an earlier `package` build.
+folder, so the test never depends on an earlier `package` build; it signs them
+with a throwaway certificate, as a release signed with --sign is made.
 
 The steps build on each other and run in the order of their numbers."""
 
 import argparse
 import glob
+import hashlib
+import json
 import os
 import re
 import shutil
@@ -18,6 +21,15 @@ import unittest
 import xml.etree.ElementTree as ElementTree
 import zipfile
 
+try:
+    import jsonschema
+    import yaml
+except ImportError:
+    # A python3 of its own on the PATH: the readers are Debian's (scripts/setup installs them).
+    sys.path.append("/usr/lib/python3/dist-packages")
+    import jsonschema
+    import yaml
+
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 import e2elib  # noqa: E402
@@ -27,6 +39,8 @@ PACKAGED = {PROGRAM, "README.txt", "LICENSE.txt"}
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvalis"
 TOOL = e2elib.TOOL_NAMES[0]
 TOOL_BYTES = b"a tool of the suite that lay here before the launcher was installed\r\n" * 64
+PACKAGING = os.path.join(e2elib.ROOT, "packaging")
+PASSWORD = "throwaway"
 
 options = None
 
@@ -69,6 +83,48 @@ def install(folder=None):
     return code
 
 
+def install_restarting(folder):
+    """Runs the installer silently with /RESTART; returns its exit code. The
+    launcher it starts must not hold this test's output pipes open."""
+    return subprocess.run([e2elib.WINE_RUN, Packages.setup, "/S", "/RESTART", "/D=" + e2elib.windows_path(folder)],
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120).returncode
+
+
+def launcher_windows():
+    return e2elib.run("xdotool", "search", "--onlyvisible", "--name", "^Orvalis$", check=False).stdout.split()
+
+
+def start_launcher(folder, log, *through):
+    """Starts the launcher of folder (through another program when given) and waits for its window."""
+    process = subprocess.Popen([e2elib.WINE_RUN, *through, os.path.join(folder, PROGRAM)], cwd=folder,
+                               stdout=log, stderr=subprocess.STDOUT)
+    shown = e2elib.wait_until(lambda: process.poll() is None and launcher_windows(), timeout=60, interval=0.2)
+    if not shown:
+        process.kill()
+        raise AssertionError("no Orvalis window (exit code %s)" % process.poll())
+    return process
+
+
+def without_signature(data):
+    """A program's bytes without what signing adds or changes: the certificate
+    table and its directory entry, and the checksum (zeroed)."""
+    pe = int.from_bytes(data[0x3C:0x40], "little")
+    security = pe + 24 + 112 + 4 * 8  # PE32+ optional header: the fifth data directory
+    offset = int.from_bytes(data[security:security + 4], "little")
+    data = bytearray(data[:offset] if offset else data)
+    data[pe + 24 + 64:pe + 24 + 68] = bytes(4)  # CheckSum
+    data[security:security + 8] = bytes(8)
+    return bytes(data).rstrip(b"\0")
+
+
+def verify_signature(path):
+    """osslsigncode's verdict on path's SHA-256 signature by the throwaway certificate."""
+    out = subprocess.run(["osslsigncode", "verify", "-CAfile", Packages.certificate, "-in", path],
+                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=60)
+    text = out.stdout.decode(errors="replace")
+    return out.returncode == 0 and "Signature verification: ok" in text and "SHA256" in text, text
+
+
 def uninstall(folder):
     """Runs the uninstaller silently and waits for it: it copies itself away and
     returns at once, and the copy does the work. True when it finished."""
@@ -82,10 +138,27 @@ def uninstall(folder):
 
 class Packages(unittest.TestCase):
     @classmethod
+    def make_certificate(cls):
+        """A self-signed code-signing certificate, as .pem (to verify) and .pfx (to sign)."""
+        key, cls.certificate, pfx = (os.path.join(cls.scratch, n) for n in ("key.pem", "cert.pem", "cert.pfx"))
+        for command in (["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2",
+                         "-subj", "/CN=Orvalis test signing", "-addext", "extendedKeyUsage=codeSigning",
+                         "-keyout", key, "-out", cls.certificate],
+                        ["openssl", "pkcs12", "-export", "-inkey", key, "-in", cls.certificate, "-out", pfx,
+                         "-passout", "pass:" + PASSWORD]):
+            subprocess.run(command, check=True, capture_output=True, timeout=60)
+        return pfx
+
+    @classmethod
     def setUpClass(cls):
         cls.scratch = tempfile.mkdtemp(prefix="orvalis-package-")
         output = os.path.join(cls.scratch, "packages")
-        made = subprocess.run([options.cpack, "--config", options.config, "-B", output],
+        pfx = cls.make_certificate()
+        made = subprocess.run([options.cpack, "--config", options.config, "-B", output,
+                               "-D", "CPACK_ORVALIS_SIGN=ON", "-D", "CPACK_ORVALIS_SIGN_CERT=" + pfx,
+                               "-D", "CPACK_PRE_BUILD_SCRIPTS=" + os.path.join(PACKAGING, "SignStaged.cmake")],
+                              # One signing time for both packages, as scripts/release gives.
+                              env=dict(os.environ, ORVALIS_SIGN_PASSWORD=PASSWORD, SOURCE_DATE_EPOCH="1798761600"),
                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=240)
         if made.returncode != 0:
             raise AssertionError("cpack failed:\n" + made.stdout.decode(errors="replace"))
@@ -105,11 +178,19 @@ class Packages(unittest.TestCase):
         remove_leftovers()
         shutil.rmtree(cls.scratch, ignore_errors=True)
 
+    def assert_built_and_signed(self, path):
+        with open(path, "rb") as f, open(options.exe, "rb") as built:
+            self.assertTrue(without_signature(f.read()) == without_signature(built.read()),
+                            "%s is not the built program" % path)
+        self.assertTrue(*verify_signature(path))
+
     def assert_installed(self, folder):
         """Files, shortcut and every uninstall value of an installation in folder."""
         self.assertLessEqual(PACKAGED | {UNINSTALLER}, set(os.listdir(folder)))
-        with open(os.path.join(folder, PROGRAM), "rb") as installed, open(options.exe, "rb") as built:
-            self.assertTrue(installed.read() == built.read(), "the installed program is not the built one")
+        with zipfile.ZipFile(self.zip) as archive:
+            for name in PACKAGED:
+                with open(os.path.join(folder, name), "rb") as f:
+                    self.assertTrue(f.read() == archive.read(name), "the installed %s is not the packaged one" % name)
         with open(shortcut_path(), "rb") as f:
             link = f.read()
         target = e2elib.windows_path(os.path.join(folder, PROGRAM))
@@ -136,48 +217,163 @@ class Packages(unittest.TestCase):
         long_paths = root.iter("{http://schemas.microsoft.com/SMI/2016/WindowsSettings}longPathAware")
         self.assertEqual([e.text for e in long_paths], ["true"])
 
-    def test_1_zip_holds_exactly_the_program_the_readme_and_the_licence(self):
-        with zipfile.ZipFile(self.zip) as archive, open(options.exe, "rb") as built:
+    def test_1_zip_holds_exactly_the_program_the_readme_and_the_licence_and_the_program_is_signed(self):
+        with zipfile.ZipFile(self.zip) as archive:
             self.assertEqual(set(archive.namelist()), PACKAGED)
-            self.assertTrue(archive.read(PROGRAM) == built.read(), "the zipped program is not the built one")
+            program = os.path.join(self.scratch, "zipped.exe")
+            with open(program, "wb") as f:
+                f.write(archive.read(PROGRAM))
+        self.assert_built_and_signed(program)
+        # Both version blocks name the copyright; the installer is sharp at any display scale.
+        with open(self.setup, "rb") as f:
+            setup = f.read()
+        self.assertTrue("LegalCopyright".encode("utf-16-le") in setup, "no LegalCopyright in the installer")
+        self.assertTrue(re.search(rb"<dpiAware [^>]*>true</dpiAware>", setup), "the installer is not DPI-aware")
+        self.assertTrue(b"Microsoft.Windows.Common-Controls" in setup, "the installer has the old common controls")
+        with open(options.exe, "rb") as f:
+            self.assertTrue("LegalCopyright".encode("utf-16-le") in f.read(), "no LegalCopyright in the program")
+        self.assertTrue(*verify_signature(self.setup))
 
     def test_2_silent_install_into_a_folder_puts_files_shortcut_and_entry_in_place(self):
         self.assertEqual(install(self.folder), 0, "installer exit code")
         self.assert_installed(self.folder)
+        self.assert_built_and_signed(os.path.join(self.folder, PROGRAM))
+        self.assertTrue(*verify_signature(os.path.join(self.folder, UNINSTALLER)))
 
-    def test_3_installed_program_shows_its_window(self):
-        with open(os.path.join(self.scratch, "orvalis.log"), "wb") as log:
-            process = subprocess.Popen([e2elib.WINE_RUN, os.path.join(self.folder, PROGRAM)], cwd=self.scratch,
-                                       stdout=log, stderr=subprocess.STDOUT)
-            try:
-                shown = e2elib.wait_until(lambda: process.poll() is None and e2elib.run(
-                    "xdotool", "search", "--onlyvisible", "--name", "^Orvalis$", check=False).stdout.strip(),
-                    timeout=60, interval=0.2)
-                self.assertTrue(shown, "no Orvalis window (exit code %s)" % process.poll())
-            finally:
-                process.terminate()
-                process.wait(timeout=30)
+    def test_3_package_manager_manifests_are_valid_and_name_this_installer_and_its_entry(self):
+        out = os.path.join(self.scratch, "winget")
+        subprocess.run([sys.executable, os.path.join(PACKAGING, "winget_manifests.py"), "--facts", options.facts,
+                        "--installer", self.setup, "--out", out], check=True, capture_output=True, timeout=60)
+        manifests = {}
+        for name in os.listdir(out):
+            with open(os.path.join(out, name), encoding="utf-8") as f:
+                manifest = yaml.safe_load(f)
+            kind = manifest["ManifestType"]
+            with open(os.path.join(options.schemas, "manifest.%s.1.12.0.json" % kind), encoding="utf-8") as f:
+                jsonschema.validate(manifest, json.load(f))
+            manifests[kind] = manifest
+        self.assertEqual(set(manifests), {"version", "installer", "defaultLocale"})
+        for manifest in manifests.values():
+            self.assertEqual((manifest["PackageIdentifier"], manifest["PackageVersion"]),
+                             ("Orvalis.Orvalis", options.version))
+        installer = manifests["installer"]
+        with open(self.setup, "rb") as f:
+            self.assertEqual(installer["Installers"][0]["InstallerSha256"], hashlib.sha256(f.read()).hexdigest().upper())
+        self.assertEqual((installer["InstallerType"], installer["Scope"], installer["UpgradeBehavior"],
+                          installer["Installers"][0]["Architecture"]), ("nullsoft", "user", "install", "x64"))
+        # What the package manager looks for in Apps & features is what the installer wrote.
+        values = uninstall_values()
+        entry = installer["AppsAndFeaturesEntries"][0]
+        self.assertEqual(installer["ProductCode"], UNINSTALL_KEY.rsplit("\\", 1)[1])
+        self.assertEqual(entry["ProductCode"], installer["ProductCode"])
+        for name in ("DisplayName", "Publisher", "DisplayVersion"):
+            self.assertEqual(entry[name], values[name][1], name)
 
-    def test_4_second_install_replaces_the_files_and_keeps_one_entry(self):
+    def test_4_reinstall_while_the_launcher_runs_closes_it_and_replaces_the_files(self):
         readme = os.path.join(self.folder, "README.txt")
-        with open(readme, "wb") as f:
-            f.write(b"damaged")
-        self.assertEqual(install(), 0, "installer exit code")  # without /D=: where the first one is
+        with open(os.path.join(self.scratch, "orvalis.log"), "wb") as log:
+            launcher = start_launcher(self.folder, log)
+            try:
+                with open(readme, "wb") as f:
+                    f.write(b"damaged")
+                self.assertEqual(install(), 0, "installer exit code")  # without /D=: where the first one is
+                # Closed as a user closes it; a silent installation does not start it again.
+                self.assertEqual(launcher.wait(timeout=30), 0, "the launcher's exit code")
+            finally:
+                if launcher.poll() is None:
+                    launcher.kill()
         self.assert_installed(self.folder)
-        with zipfile.ZipFile(self.zip) as archive, open(readme, "rb") as f:
-            self.assertEqual(f.read(), archive.read("README.txt"), "README.txt was not replaced")
+        time.sleep(2)
+        self.assertEqual(launcher_windows(), [], "a silent installation started the launcher")
         # The system's own list of installed programs (Wine's Apps & features) shows it once.
         listed = wine("uninstaller", "--list").stdout.decode(errors="replace").splitlines()
         self.assertEqual([line for line in listed if line.endswith("|" + PRODUCT)], [PRODUCT + "|||" + PRODUCT])
 
-    def test_5_silent_uninstall_removes_what_it_installed_and_leaves_the_tools(self):
+    def test_5_update_while_an_older_launcher_runs_replaces_it_and_restarts_when_asked(self):
+        program = os.path.join(self.folder, PROGRAM)
+        with open(program, "ab") as f:
+            f.write(b"\0" * 4096)  # another build of the program: different bytes, still runs
+        with open(os.path.join(self.scratch, "orvalis-old.log"), "wb") as log:
+            launcher = start_launcher(self.folder, log)
+            try:
+                self.assertEqual(install_restarting(self.folder), 0, "installer exit code")
+                self.assertEqual(launcher.wait(timeout=30), 0, "the older launcher's exit code")
+            finally:
+                if launcher.poll() is None:
+                    launcher.kill()
+        self.assert_installed(self.folder)
+        self.assertTrue(e2elib.wait_until(launcher_windows, timeout=60, interval=0.2),
+                        "/RESTART did not start the new launcher")
+
+    def test_6_interactive_reinstall_while_the_launcher_runs_starts_it_again_when_done(self):
+        # The launcher that the update started is running; the installer's own pages take Enter.
+        self.assertTrue(launcher_windows())
+        installer = subprocess.Popen([e2elib.WINE_RUN, self.setup, "/D=" + e2elib.windows_path(self.folder)],
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            page = e2elib.wait_until(lambda: e2elib.run("xdotool", "search", "--onlyvisible", "--name", "Setup",
+                                                        check=False).stdout.split(), timeout=60)
+            self.assertTrue(page, "no installer window")
+            geometry = dict(line.split("=", 1) for line in e2elib.run(
+                "xdotool", "getwindowgeometry", "--shell", page[0]).stdout.decode().split())
+            centre = (int(geometry["X"]) + int(geometry["WIDTH"]) // 2, int(geometry["Y"]) + int(geometry["HEIGHT"]) // 2)
+            e2elib.mouse_move(*centre)  # keys go to the window under the pointer
+            e2elib.key("Return")  # Install
+            self.assertTrue(e2elib.wait_until(lambda: not launcher_windows(), timeout=30),
+                            "the running launcher was not closed")
+            done = e2elib.wait_until(lambda: e2elib.run("xdotool", "getwindowname", page[0], check=False)
+                                     .stdout.strip().endswith(b"Completed"), timeout=60)
+            self.assertTrue(done, "the installation did not complete")
+            self.assertEqual(launcher_windows(), [], "started again before the installer was closed")
+            e2elib.mouse_move(*centre)
+            e2elib.key("Return")  # Close
+            self.assertEqual(installer.wait(timeout=60), 0, "installer exit code")
+        finally:
+            if installer.poll() is None:
+                installer.kill()
+        self.assert_installed(self.folder)
+        self.assertTrue(e2elib.wait_until(launcher_windows, timeout=60, interval=0.2),
+                        "the launcher that ran before was not started again")
+
+    def test_7_uninstall_while_the_launcher_runs_closes_it_and_removes_what_it_installed(self):
+        # The launcher that the last installation started is still running.
+        self.assertTrue(launcher_windows())
         self.assertTrue(uninstall(self.folder), "the uninstaller did not finish within 60 s")
+        self.assertTrue(e2elib.wait_until(lambda: not launcher_windows(), timeout=30), "the launcher still runs")
         self.assertEqual(os.listdir(self.folder), [TOOL], "left in the folder after the uninstall")
         with open(os.path.join(self.folder, TOOL), "rb") as f:
             self.assertEqual(f.read(), TOOL_BYTES, "the tool beside the launcher was changed")
         self.assertFalse(os.path.exists(shortcut_path()), "the Start-menu shortcut is still there")
 
-    def test_6_install_into_another_folder_moves_the_installation(self):
+    def test_8_install_fails_and_changes_nothing_while_the_program_file_is_in_use(self):
+        self.assertEqual(install(self.folder), 0, "installer exit code")
+        program, readme = os.path.join(self.folder, PROGRAM), os.path.join(self.folder, "README.txt")
+        with open(program, "ab") as f:
+            f.write(b"\0" * 4096)
+        with open(program, "rb") as f:
+            before = f.read()
+        with open(readme, "wb") as f:
+            f.write(b"damaged")
+        # Held open by a program that does not answer the installer's request to close.
+        holder = subprocess.Popen([e2elib.WINE_RUN, options.holdfile, e2elib.windows_path(program)],
+                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        try:
+            self.assertEqual(holder.stdout.readline().strip(), b"holding")
+            started = time.monotonic()
+            code = install(self.folder)
+            # Silent: no message box waits for an answer.
+            self.assertLess(time.monotonic() - started, 60)
+        finally:
+            holder.stdin.close()
+            holder.wait(timeout=30)
+        self.assertNotEqual(code, 0, "installer exit code while the program was in use")
+        with open(program, "rb") as f:
+            self.assertTrue(f.read() == before, "the program in use was changed")
+        with open(readme, "rb") as f:
+            self.assertEqual(f.read(), b"damaged", "the installation went ahead in part")
+        self.assertTrue(uninstall(self.folder), "the uninstaller did not finish within 60 s")
+
+    def test_9_install_into_another_folder_moves_the_installation(self):
         first, second = os.path.join(self.scratch, "first"), os.path.join(self.scratch, "second")
         self.assertEqual(install(first), 0, "installer exit code")
         self.assertEqual(install(second), 0, "installer exit code")
@@ -190,7 +386,7 @@ class Packages(unittest.TestCase):
 def main():
     global options
     parser = argparse.ArgumentParser()
-    for name in ("cpack", "config", "version", "exe", "manifest"):
+    for name in ("cpack", "config", "version", "exe", "manifest", "facts", "schemas", "holdfile"):
         parser.add_argument("--" + name, required=True)
     options = parser.parse_args()
     for variable in ("DISPLAY", "WINEPREFIX"):
