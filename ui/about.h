@@ -51,6 +51,7 @@ public:
 protected:
     // A monitor of another scale: size, controls, fonts and picture follow it.
     void DpiChanged(int dpi, const RECT& suggested) override;
+    void CreateWnd() override;
 
 private:
     void BuildControls();
