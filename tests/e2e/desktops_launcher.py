@@ -15,6 +15,7 @@ change a screen with RANDR that has the lower mode before Wine starts.
 import fcntl
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import time
@@ -102,6 +103,18 @@ class Desktop:
         # Only the server of our own prefix: WINEPREFIX is the copy's here.
         subprocess.run(["wineserver", "-k"], capture_output=True, timeout=30)
         subprocess.run(["wineserver", "-w"], capture_output=True, timeout=30)
+        # Wine's background services can outlive a server that is stopped while its X
+        # screen changes: end those of our prefix, by their process ids.
+        ours = ("WINEPREFIX=" + os.environ["WINEPREFIX"]).encode()
+        for pid in filter(str.isdigit, os.listdir("/proc")):
+            try:
+                if "wine" not in os.path.basename(os.readlink("/proc/%s/exe" % pid)):
+                    continue  # our X server and X tools carry the prefix too
+                with open("/proc/%s/environ" % pid, "rb") as f:
+                    if ours in f.read().split(b"\0"):
+                        os.kill(int(pid), signal.SIGKILL)
+            except (OSError, ValueError):
+                pass  # gone meanwhile, or not ours to read
 
     def stop(self):
         self.stop_wine()
