@@ -40,6 +40,21 @@ POINT CentredOnPointerMonitor(int width, int height) noexcept {
     return {p.x, p.y};
 }
 
+void CentreOnPointerMonitor(HWND window) noexcept {
+    RECT r;
+    for (int pass = 0; pass < 2 && ::GetWindowRect(window, &r); ++pass) {
+        const int width = r.right - r.left, height = r.bottom - r.top;
+        const POINT at = CentredOnPointerMonitor(width, height);
+        if (at.x == r.left && at.y == r.top)
+            return;
+        ::SetWindowPos(window, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        RECT now;
+        if (!::GetWindowRect(window, &now) ||
+            (now.right - now.left == width && now.bottom - now.top == height))
+            return;
+    }
+}
+
 RECT InsideWorkArea(const RECT& r, HWND neighbour) noexcept {
     RECT whole, work;
     if (!MonitorRects(::MonitorFromWindow(neighbour, MONITOR_DEFAULTTONEAREST), whole, work))

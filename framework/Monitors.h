@@ -12,6 +12,10 @@ namespace fw {
 // or on the primary monitor when the pointer's place cannot be told.
 POINT CentredOnPointerMonitor(int width, int height) noexcept;
 
+// Moves a top-level window there. A window that takes another size on arriving
+// (a monitor of another scale) is centred again at that size.
+void CentreOnPointerMonitor(HWND window) noexcept;
+
 // The window rectangle r (screen) moved by the least distance into the work
 // area of the monitor nearest to the window neighbour; r itself when no monitor is
 // known.

@@ -138,8 +138,7 @@ TFormMain::TFormMain() : fw::Form(nullptr) {
     if (const int dpi = fw::WindowDpi(Handle()); dpi != Dpi())
         ApplyDpi(dpi, POINT{Left(), Top()});
     // First placement: wholly on the monitor it is started on, centred there.
-    const POINT at = fw::CentredOnPointerMonitor(Width(), Height());
-    SetBounds(at.x, at.y, Width(), Height());
+    fw::CentreOnPointerMonitor(Handle());
 }
 
 void TFormMain::BuildFrame() {
