@@ -25,11 +25,11 @@ typedef struct _XDisplay Display;
 enum { kMostMonitors = 16 };
 
 static int ReadMonitors(XineramaScreenInfo* out) {
-    const char* spec = getenv("ORVALIS_MONITORS");
+    const char* text = getenv("ORVALIS_MONITORS");
     int count = 0;
-    while (spec && *spec && count < kMostMonitors) {
+    while (text && *text && count < kMostMonitors) {
         int x, y, w, h, used = 0;
-        if (sscanf(spec, " %d , %d , %d , %d %n", &x, &y, &w, &h, &used) != 4 || w <= 0 || h <= 0)
+        if (sscanf(text, " %d , %d , %d , %d %n", &x, &y, &w, &h, &used) != 4 || w <= 0 || h <= 0)
             break;
         out[count].screen_number = count;
         out[count].x_org = (short)x;
@@ -37,10 +37,10 @@ static int ReadMonitors(XineramaScreenInfo* out) {
         out[count].width = (short)w;
         out[count].height = (short)h;
         ++count;
-        spec += used;
-        if (*spec != ';')
+        text += used;
+        if (*text != ';')
             break;
-        ++spec;
+        ++text;
     }
     return count;
 }
