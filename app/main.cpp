@@ -25,12 +25,13 @@ struct OleSession {
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     // Before anything can load a library: none is ever taken from beside the exe.
     fw::syslib::RestrictLibrarySearch();
-    // One launcher per session: a second start shows the first and ends.
-    const fw::SingleInstance instance(L"Orvalis.Launcher");
-    if (!instance.First()) {
-        instance.ShowFirst();
+    // One launcher per session: a second start shows the first and ends, or runs
+    // in its place when the first was closing.
+    fw::SingleInstance instance(L"Orvalis.Launcher");
+    if (!instance.ShowFirstOrTakeOver())
         return 0;
-    }
+    // An installer or an update that closes the launcher starts it again afterwards.
+    fw::syslib::RegisterApplicationRestart(nullptr, RESTART_NO_CRASH | RESTART_NO_HANG);
     fw::Application& app = fw::Application::Instance();
     int exitCode = 0;
     {

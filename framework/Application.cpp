@@ -51,8 +51,12 @@ UINT Application::ShowMessage() noexcept {
 LRESULT Application::AppWindowMessage(UINT msg, WPARAM wp, LPARAM lp) {
     HWND wnd = wnd_.get();
     if (msg == ShowMessage() && msg != 0) {
+        // A launcher that is closing answers no: the new start waits for it to end.
+        if (terminated_ || !mainForm_)
+            return 0;
+        mainForm_->KeepWithinReach();
         BringToFront();
-        return 0;
+        return kShownReply;
     }
     switch (msg) {
     case WM_SYSCOMMAND:
@@ -74,6 +78,10 @@ LRESULT Application::AppWindowMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CLOSE:
         if (mainForm_)
             mainForm_->Close();
+        return 0;
+    case WM_ENDSESSION:
+        if (wp)
+            EndSession();
         return 0;
     case WM_SETFOCUS:
         // The taskbar window hands the focus on to the main form.
@@ -212,7 +220,19 @@ void Application::ProcessMessages() {
 }
 
 void Application::Terminate() noexcept {
+    // A drop menu's own loop may take the quit message for itself: the menu is
+    // closed, and the loops end on the flag whenever the message arrives.
+    terminated_ = true;
+    ::EndMenu();
     ::PostQuitMessage(0);
+}
+
+void Application::EndSession() noexcept {
+    // Nothing to save: the loops unwind (a modal dialog ends with Cancel) and the
+    // program ends as when its window is closed.
+    if (::GetCapture())
+        ::ReleaseCapture();
+    Terminate();
 }
 
 void Application::Minimize() {

@@ -37,6 +37,8 @@ public:
     static constexpr const wchar_t* kWindowClass = L"OrvalisApplication";
     // Sent to that window by a second start of the program: show yourself.
     static UINT ShowMessage() noexcept;
+    // Its answer from a program that has shown itself; 0 from one that is closing.
+    static constexpr LRESULT kShownReply = 0x4F52;
 
     HCURSOR GetCursor(CursorId id) const noexcept;
     void SetCursorEntry(CursorId id, HCURSOR cursor) noexcept;
@@ -63,7 +65,11 @@ public:
     void HandleMessage();
     // Handles every pending message, then idle work, without waiting.
     void ProcessMessages();
+    // Ends the loops: every one returns as soon as the current message is handled,
+    // and an open drop menu closes.
     void Terminate() noexcept;
+    // The session ends (or an installer closes the program): end as a close does.
+    void EndSession() noexcept;
     bool Terminated() const noexcept { return terminated_; }
 
     void Minimize();

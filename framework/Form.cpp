@@ -443,6 +443,15 @@ LRESULT Form::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SETTINGCHANGE:
         if (wp == SPI_SETKEYBOARDCUES)
             UIStateChanged();
+        else if (wp == SPI_SETWORKAREA)
+            KeepWithinReach();
+        break;
+    case WM_ENDSESSION:
+        if (wp)
+            Application::Instance().EndSession();
+        return 0;
+    case WM_DISPLAYCHANGE:
+        KeepWithinReach();
         break;
     case WM_ACTIVATE:
         active_ = LOWORD(wp) != WA_INACTIVE;
@@ -463,6 +472,7 @@ LRESULT Form::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
         break;
     case WM_DPICHANGED:
         DpiChanged(HIWORD(wp), *reinterpret_cast<const RECT*>(lp));
+        KeepWithinReach();
         return 0;
     case kGetDpiScaledSize:
         return ScaledWindowSize(static_cast<int>(wp), *reinterpret_cast<SIZE*>(lp)) ? TRUE : FALSE;

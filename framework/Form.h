@@ -90,6 +90,12 @@ public:
     bool DeferFocus(WinControl& control) override;
     void LeftPressStarting() override;
 
+    // The desktop changed under the form (another resolution, a monitor added or
+    // removed, another work area, another scale), or the program was asked to show
+    // itself: a form that must stay within the user's reach moves back onto a
+    // screen. The default leaves the form where it is.
+    virtual void KeepWithinReach() {}
+
     NotifyEvent OnCreate;
 
 protected:

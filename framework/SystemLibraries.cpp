@@ -126,4 +126,10 @@ BSTR SysAllocStringLen(const OLECHAR* text, UINT length) {
     return fn ? fn(text, length) : nullptr;
 }
 
+HRESULT RegisterApplicationRestart(const wchar_t* commandLine, DWORD flags) {
+    static auto* fn = Proc<HRESULT WINAPI(PCWSTR, DWORD)>(::GetModuleHandleW(L"kernel32.dll"),
+                                                          "RegisterApplicationRestart");
+    return fn ? fn(commandLine, flags) : E_NOTIMPL;
+}
+
 } // namespace fw::syslib

@@ -51,4 +51,8 @@ HRESULT CreateStdAccessibleObject(HWND wnd, LONG objectId, REFIID riid, void** o
 // The strings that accessible objects hand their clients, who free them.
 BSTR SysAllocStringLen(const OLECHAR* text, UINT length);
 
+// Restart by the restart manager after an installer or an update closed the
+// program (kernel32 from Windows Vista on); E_NOTIMPL where the system has none.
+HRESULT RegisterApplicationRestart(const wchar_t* commandLine, DWORD flags);
+
 } // namespace fw::syslib

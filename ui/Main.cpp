@@ -8,6 +8,7 @@
 #include "core/Scale.h"
 #include "framework/Contrast.h"
 #include "framework/Dpi.h"
+#include "framework/Monitors.h"
 #include "framework/UtilFuncs.h"
 #include "framework/Application.h"
 
@@ -138,9 +139,8 @@ TFormMain::TFormMain() : fw::Form(nullptr) {
     // The skin has made the window, which now knows its monitor's scale.
     if (const int dpi = fw::WindowDpi(Handle()); dpi != Dpi())
         ApplyDpi(dpi, POINT{Left(), Top()});
-    // First placement: centred on the whole desktop.
-    SetBounds((::GetSystemMetrics(SM_CXVIRTUALSCREEN) - Width()) / 2,
-              (::GetSystemMetrics(SM_CYVIRTUALSCREEN) - Height()) / 2, Width(), Height());
+    // First placement: wholly on the monitor it is started on, centred there.
+    fw::CentreOnPointerMonitor(Handle());
 }
 
 void TFormMain::BuildFrame() {
@@ -306,6 +306,14 @@ bool TFormMain::ScaledWindowSize(int dpi, SIZE& size) {
     // No frame: the window is the skin's size at that scale.
     size = {core::ScaleLength(layout::kClientWidth, dpi), core::ScaleLength(layout::kClientHeight, dpi)};
     return true;
+}
+
+void TFormMain::KeepWithinReach() {
+    // The title strip is where a user takes hold of the borderless window; a piece
+    // of it this large is enough to drag the launcher back.
+    constexpr int kTitleStripHeight = 33;
+    constexpr SIZE kGrip{32, 8};
+    fw::KeepReachable(Handle(), Scaled(kTitleStripHeight), SIZE{Scaled(kGrip.cx), Scaled(kGrip.cy)});
 }
 
 controls::TSkinImageButton* TFormMain::Button(const std::wstring& name) const noexcept {

@@ -59,6 +59,8 @@ public:
 
     // The info line follows the keyboard focus onto a large button too.
     void FocusChanged(fw::Control* focused) override;
+    // Back onto the nearest work area when too little of the title strip shows to drag it.
+    void KeepWithinReach() override;
 
 protected:
     // A monitor of another scale: artwork, shape, controls and fonts follow it.

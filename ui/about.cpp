@@ -11,7 +11,9 @@
 #include "framework/Contrast.h"
 #include "framework/FocusProxy.h"
 #include "framework/GraphicRegistry.h"
+#include "framework/Monitors.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -179,6 +181,28 @@ void ApplyLabel(fw::Label& label, const Bounds& b, const Settings& d) {
     label.SetAccessibleRole(d.link ? fw::AccRole::None : fw::AccRole::StaticText);
 }
 
+// A label that follows its text and would run past the right edge of its page (a
+// wider font, another scale, a longer translation) wraps at a word within the page,
+// as far from the page's right edge as it starts from its left; its text and line
+// breaks stay as they are. One that fits keeps its one line.
+void KeepWithinPage(const TFormAbout& form) {
+    for (const ControlDescription& desc : kControls) {
+        if (desc.kind != Kind::Label || desc.settings.wordWrap || desc.bounds.width != kAutoSize)
+            continue;
+        auto* label = dynamic_cast<fw::Label*>(form.FindControl(desc.name));
+        const fw::WinControl* page = label ? label->Parent() : nullptr;
+        if (!page)
+            continue;
+        label->SetWordWrap(false); // its one line's width first
+        const int right = page->ClientRect().right;
+        if (right <= 0 || label->Left() + label->Width() <= right) // a page not placed yet: no measure
+            continue;
+        label->SetBounds(label->Left(), label->Top(), std::max(1, right - 2 * label->Left()),
+                         label->Height());
+        label->SetWordWrap(true);
+    }
+}
+
 } // namespace
 
 TFormAbout::TFormAbout(fw::Control* owner) : fw::Form(owner) {
@@ -199,6 +223,14 @@ TFormAbout::TFormAbout(fw::Control* owner) : fw::Form(owner) {
         ContrastChanged();
     OnCreate = [this](fw::Control& sender) { FormCreate(sender); };
     OnCreate(*this);
+}
+
+void TFormAbout::CreateWnd() {
+    fw::Form::CreateWnd();
+    // The pages take their size when their windows are made: only then can a label
+    // be measured against its page (with the texts of FormCreate in).
+    PageControlMain().Handle();
+    KeepWithinPage(*this);
 }
 
 fw::Control* TFormAbout::FindControl(const std::wstring& name) const {
@@ -309,6 +341,7 @@ void TFormAbout::PlaceControls() {
         if (desc.kind != Kind::TabSheet)
             c->SetBounds(b.left, b.top, b.width, b.height);
     }
+    KeepWithinPage(*this);
 }
 
 void TFormAbout::DpiChanged(int dpi, const RECT& suggested) {
@@ -369,8 +402,11 @@ void TFormAbout::ImageLeftClick(fw::Control&) {
 void TFormMain::ButtonAboutClick(fw::Control&) {
     // Destroyed whatever the result, also when showing it ends by an exception.
     auto dialog = std::make_unique<TFormAbout>(this);
-    dialog->SetBounds(Left() + (Width() - dialog->Width()) / 2, Top() + (Height() - dialog->Height()) / 2,
-                      dialog->Width(), dialog->Height());
+    const int left = Left() + (Width() - dialog->Width()) / 2,
+              top = Top() + (Height() - dialog->Height()) / 2;
+    // Wholly on the launcher's monitor, so that its title bar can be reached and read.
+    const RECT r = fw::InsideWorkArea({left, top, left + dialog->Width(), top + dialog->Height()}, Handle());
+    dialog->SetBounds(r.left, r.top, dialog->Width(), dialog->Height());
     dialog->ShowModal();
 }
 

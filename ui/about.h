@@ -55,6 +55,7 @@ protected:
     // theme's link colour and every label shows the page beneath it; otherwise as the
     // table has them.
     void ContrastChanged() override;
+    void CreateWnd() override;
 
 private:
     void BuildControls();

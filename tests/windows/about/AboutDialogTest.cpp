@@ -59,7 +59,7 @@ TEST(AboutDialog, ControlsSitWhereTheTablesPutThem) {
     struct Expect {
         const wchar_t* name;
         const wchar_t* parent;
-        int left, top, width, height; // width -1: follows the text
+        int left, top, width, height; // -1: follows the text
     };
     const Expect table[] = {
         {L"PanelMain", L"FormAbout", 0, 0, 523, 298},
@@ -74,7 +74,7 @@ TEST(AboutDialog, ControlsSitWhereTheTablesPutThem) {
         {L"LabelSupport", L"TabSheetAbout", 16, 176, -1, 13},
         {L"LabelSupportEmail", L"TabSheetAbout", 16, 192, -1, 13},
         {L"LabelCheckTitle", L"TabSheetUpdate", 16, 132, -1, 13},
-        {L"LabelCheck", L"TabSheetUpdate", 16, 152, -1, 26},
+        {L"LabelCheck", L"TabSheetUpdate", 16, 152, -1, -1}, // two lines, or more where its page is narrow
         {L"LabelPInfo", L"TabSheetUpdate", 16, 12, -1, 13},
         {L"ButtonUpdates", L"TabSheetUpdate", 206, 184, 75, 25},
         {L"GroupBoxPInfo", L"TabSheetUpdate", 16, 32, 275, 73},
@@ -91,7 +91,9 @@ TEST(AboutDialog, ControlsSitWhereTheTablesPutThem) {
             EXPECT_EQ(c->Width(), e.width) << e.name;
         else
             EXPECT_GT(c->Width(), 20) << e.name;
-        EXPECT_EQ(c->Height(), e.height) << e.name;
+        if (e.height >= 0) {
+            EXPECT_EQ(c->Height(), e.height) << e.name;
+        }
     }
     // The pages fill the page control's display area, in order.
     auto& pc = dlg.PageControlMain();
@@ -109,6 +111,35 @@ TEST(AboutDialog, ControlsSitWhereTheTablesPutThem) {
     EXPECT_EQ(dlg.ImageLeft().DestRect().left, -2);
     EXPECT_EQ(dlg.ImageLeft().DestRect().top, 11);
     EXPECT_TRUE(dlg.ImageLeft().Center());
+}
+
+// A line wider than the layout expected (this font, another scale, a translation)
+// wraps at a word within the page and keeps its text and its line break.
+TEST(AboutDialog, TheUpdatePagesSentenceStaysWithinItsPage) {
+    ui::TFormAbout dlg(nullptr);
+    dlg.Handle();
+    auto& check = dlg.Get<fw::Label>(L"LabelCheck");
+    const int pageWidth = check.Parent()->ClientRect().right;
+    EXPECT_EQ(check.Text(),
+              L"To ensure you're using the latest version, click on the \r\nUpdates button below.");
+    EXPECT_LE(check.Left() + check.Width(), pageWidth);
+    fw::WindowDC screen(nullptr);
+    fw::Canvas canvas(screen.get());
+    canvas.SetFont(check.GetFont());
+    RECT oneLine{0, 0, 0, 0};
+    canvas.DrawText(check.Text(), oneLine, DT_CALCRECT | DT_EXPANDTABS);
+    const int lineHeight = oneLine.bottom / 2;
+    if (check.Left() + oneLine.right <= pageWidth) {
+        EXPECT_FALSE(check.WordWrap()) << "it fits: nothing changes";
+        EXPECT_EQ(check.Height(), 2 * lineHeight);
+    } else {
+        EXPECT_TRUE(check.WordWrap());
+        EXPECT_GT(check.Height(), 2 * lineHeight) << "the first line wraps";
+        EXPECT_LE(check.Top() + check.Height(), check.Parent()->ClientRect().bottom);
+    }
+    // Labels that fit keep their one line.
+    EXPECT_FALSE(dlg.Get<fw::Label>(L"LabelCheckTitle").WordWrap());
+    EXPECT_FALSE(dlg.Get<fw::Label>(L"LabelWeb").WordWrap());
 }
 
 TEST(AboutDialog, LabelSettingsAndTheCopyrightFitsInTwoLines) {

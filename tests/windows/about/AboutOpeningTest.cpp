@@ -13,6 +13,7 @@
 
 #include <psapi.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cwctype>
@@ -41,9 +42,13 @@ struct Launcher {
     }
 };
 
-TEST(AboutOpening, TheDialogIsCentredOverTheLauncherWhereverItIs) {
+// Centred over the launcher, then moved by the least distance wholly into the work
+// area, so that its title bar can be reached: exactly centred wherever that fits.
+TEST(AboutOpening, TheDialogIsCentredOverTheLauncherAndWhollyOnTheScreen) {
     Launcher launcher;
     const int sw = ::GetSystemMetrics(SM_CXSCREEN), sh = ::GetSystemMetrics(SM_CYSCREEN);
+    RECT work;
+    ASSERT_TRUE(::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
     const POINT places[] = {{100, 100}, {sw / 2, sh / 3}, {-300, -150}, {sw - 100, sh - 60}, {-443, 20}};
     for (const POINT p : places) {
         launcher.MoveTo(p.x, p.y);
@@ -56,9 +61,14 @@ TEST(AboutOpening, TheDialogIsCentredOverTheLauncherWhereverItIs) {
             const int lw = lr.right - lr.left, lh = lr.bottom - lr.top;
             const int dw = dr.right - dr.left, dh = dr.bottom - dr.top;
             // Truncating division: a dialog larger than the launcher starts above and left of it.
-            EXPECT_EQ(dr.left, lr.left + (lw - dw) / 2) << "launcher at " << p.x << "," << p.y;
-            EXPECT_EQ(dr.top, lr.top + (lh - dh) / 2) << "launcher at " << p.x << "," << p.y;
-            EXPECT_LE(std::abs((dr.left + dr.right) - (lr.left + lr.right)), 2);
+            const int centredLeft = lr.left + (lw - dw) / 2, centredTop = lr.top + (lh - dh) / 2;
+            const int left = std::max<int>(work.left, std::min<int>(centredLeft, work.right - dw));
+            const int top = std::max<int>(work.top, std::min<int>(centredTop, work.bottom - dh));
+            EXPECT_EQ(dr.left, left) << "launcher at " << p.x << "," << p.y;
+            EXPECT_EQ(dr.top, top) << "launcher at " << p.x << "," << p.y;
+            if (left == centredLeft && top == centredTop) {
+                EXPECT_LE(std::abs((dr.left + dr.right) - (lr.left + lr.right)), 2);
+            }
             EXPECT_EQ(d.Left(), dr.left);
             EXPECT_EQ(d.Top(), dr.top);
         });

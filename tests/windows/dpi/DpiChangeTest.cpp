@@ -238,6 +238,9 @@ void ExpectAboutAt(ui::TFormAbout& dlg, int dpi) {
             EXPECT_EQ(c->Height(), px(e.height)) << e.name;
         }
     }
+    // The Update page's sentence stays within its page at every scale.
+    const auto& check = dlg.Get<fw::Label>(L"LabelCheck");
+    EXPECT_LE(check.Left() + check.Width(), check.Parent()->ClientRect().right);
     EXPECT_EQ(dlg.Get<fw::Panel>(L"PanelMain").BorderWidth(), px(12));
     EXPECT_EQ(dlg.Get<fw::Panel>(L"PanelmageLeft").BevelWidth(), px(1));
 
