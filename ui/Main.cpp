@@ -1,9 +1,8 @@
 #include "Main.h"
 
-#include "Addresses.h"
 #include "Artwork.h"
 #include "Common.h"
-#include "LauncherLayout.h"
+#include "about.h"
 #include "core/Path.h"
 #include "core/Scale.h"
 #include "framework/Dpi.h"
@@ -11,92 +10,15 @@
 #include "framework/Application.h"
 
 #include <array>
+#include <cassert>
 #include <iterator>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 namespace ui {
 
 namespace {
-
-using Handler = void (TFormMain::*)(fw::Control&);
-using MenuHandler = void (TFormMain::*)(fw::MenuItem&);
-
-// Event handlers of the picture buttons, in the layout's creation order.
-struct ButtonHandlers {
-    const char* name;
-    Handler onClick;
-    Handler onMouseEnter;
-    Handler onMouseExit;
-};
-constexpr ButtonHandlers kButtonHandlers[] = {
-    {"ButtonMin", &TFormMain::ButtonMinClick, nullptr, nullptr},
-    {"ButtonClose2", &TFormMain::ButtonClose2Click, nullptr, nullptr},
-    {"ButtonDataCDDVD", &TFormMain::ButtonDataCDDVDClick, &TFormMain::ButtonDataCDDVDMouseEnter,
-     &TFormMain::ButtonDataCDDVDMouseExit},
-    {"ButtonVCDDVDVideo", &TFormMain::ButtonVCDDVDVideoClick, &TFormMain::ButtonVCDDVDVideoMouseEnter,
-     &TFormMain::ButtonVCDDVDVideoMouseExit},
-    {"ButtonAudioCD", &TFormMain::ButtonAudioCDClick, &TFormMain::ButtonAudioCDMouseEnter,
-     &TFormMain::ButtonAudioCDMouseExit},
-    {"ButtonMoreTools", &TFormMain::ButtonMoreToolsClick, &TFormMain::ButtonMoreToolsMouseEnter,
-     &TFormMain::ButtonMoreToolsMouseExit},
-    {"ButtonHelp", &TFormMain::ButtonHelpClick, nullptr, nullptr},
-    {"ButtonAbout", &TFormMain::ButtonAboutClick, nullptr, nullptr},
-    {"ButtonHome", &TFormMain::ButtonHomeClick, nullptr, nullptr},
-};
-
-constexpr bool HandlersFollowTheLayout() {
-    if (std::size(kButtonHandlers) != std::size(layout::kButtons))
-        return false;
-    for (size_t i = 0; i < std::size(kButtonHandlers); ++i)
-        if (std::string_view(kButtonHandlers[i].name) != layout::kButtons[i].name)
-            return false;
-    return true;
-}
-static_assert(HandlersFollowTheLayout(), "one handler row per layout button, in the same order");
-
-// Drop-down menus: plain text entries, accelerators given when a menu opens.
-struct MenuEntryDescription {
-    const wchar_t* name;
-    const wchar_t* caption;
-    MenuHandler onClick;
-};
-constexpr MenuEntryDescription kAudioCDMenu[] = {
-    {L"Menu1", L"Audio CD Burner", &TFormMain::Menu1Click},
-    {L"Menu2", L"Audio CD Grabber", &TFormMain::Menu2Click},
-};
-constexpr MenuEntryDescription kMoreToolsMenu[] = {
-    {L"Menu3", L"ISO Burner", &TFormMain::Menu3Click},  {L"Menu4", L"ISO Grabber", &TFormMain::Menu4Click},
-    {L"Menu5", L"ISO Builder", &TFormMain::Menu5Click}, {L"N1", L"-", nullptr},
-    {L"Menu6", L"Disc Eraser", &TFormMain::Menu6Click}, {L"Menu7", L"Device Info", &TFormMain::Menu7Click},
-};
-
-// The suite's tools, each an executable in the launcher's own directory.
-constexpr wchar_t kToolDataCDDVD[] = L"Tarvek.exe";
-constexpr wchar_t kToolVCDDVDVideo[] = L"Mirolan.exe";
-constexpr wchar_t kToolAudioCDBurner[] = L"Questo.exe";
-constexpr wchar_t kToolAudioCDGrabber[] = L"Pelvane.exe";
-constexpr wchar_t kToolISOBurner[] = L"Dravin.exe";
-constexpr wchar_t kToolISOGrabber[] = L"Kolmet.exe";
-constexpr wchar_t kToolISOBuilder[] = L"Sarneth.exe";
-constexpr wchar_t kToolDiscEraser[] = L"Ulbrin.exe";
-constexpr wchar_t kToolDeviceInfo[] = L"Fostrel.exe";
-
-// What the info line says while the mouse is on a large button, or the keyboard's focus; null
-// for the other buttons.
-const char* HoverText(const fw::Control& button) {
-    for (const layout::ButtonLayout& b : layout::kButtons)
-        if (button.Name() == Wide(b.name))
-            return b.hoverText;
-    return nullptr;
-}
-
-constexpr bool DropsMenu(std::string_view button) {
-    for (const layout::MenuLayout& m : layout::kMenus)
-        if (button == m.button)
-            return true;
-    return false;
-}
 
 // The full path of the running executable, however long; empty when the
 // system cannot give it.
@@ -185,8 +107,8 @@ void TFormMain::BuildControls() {
     };
     for (size_t i = 0; i < std::size(layout::kButtons); ++i) {
         const layout::ButtonLayout& d = layout::kButtons[i];
-        const ButtonHandlers& handlers = kButtonHandlers[i];
         auto& b = Create<controls::TSkinImageButton>();
+        buttons_[i] = &b;
         b.SetName(Wide(d.name));
         b.SetBounds(Scaled(d.bounds.left), Scaled(d.bounds.top), Scaled(d.bounds.width),
                     Scaled(d.bounds.height));
@@ -204,34 +126,39 @@ void TFormMain::BuildControls() {
         b.SetModalResult(0);
         b.SetUIStyle(controls::TSkinUIStyle::FromThemeFile);
         b.SetKeyboardFocusCue(FocusCue());
-        b.SetHasPopup(DropsMenu(d.name));
+        b.SetHasPopup(d.action.kind == layout::ActionKind::Menu);
         b.SetAccessibleName(Wide(d.accessibleName));
         if (d.hoverText)
             b.SetAccessibleDescription(Wide(d.hoverText));
-        auto bind = [this](Handler h) -> fw::NotifyEvent {
+        auto bind = [this](layout::Handler h) -> fw::NotifyEvent {
             if (!h)
                 return {};
             return [this, h](fw::Control& sender) { (this->*h)(sender); };
         };
-        b.OnClick = bind(handlers.onClick);
-        b.OnMouseEnter = bind(handlers.onMouseEnter);
-        b.OnMouseExit = bind(handlers.onMouseExit);
+        b.OnClick = bind(d.onClick);
+        b.OnMouseEnter = bind(d.onMouseEnter);
+        b.OnMouseExit = bind(d.onMouseExit);
     }
 }
 
 void TFormMain::BuildMenus() {
-    auto fill = [this](fw::PopupMenu& menu, const auto& entries) {
-        for (const MenuEntryDescription& e : entries) {
+    // A menu for every button that drops one, its entries in the table's order.
+    for (size_t i = 0; i < std::size(layout::kButtons); ++i) {
+        const layout::Action& drops = layout::kButtons[i].action;
+        if (drops.kind != layout::ActionKind::Menu)
+            continue;
+        fw::PopupMenu& menu = CreatePopupMenu(drops.target);
+        dropMenus_[i] = &menu;
+        for (size_t e = 0; e < std::size(layout::kMenuEntries); ++e) {
+            const layout::MenuEntryLayout& d = layout::kMenuEntries[e];
+            if (std::wstring_view(d.menu) != drops.target)
+                continue;
             fw::MenuEvent handler;
-            if (e.onClick)
-                handler = [this, h = e.onClick](fw::MenuItem& sender) { (this->*h)(sender); };
-            menu.Add(e.name, e.caption, std::move(handler));
+            if (d.onClick)
+                handler = [this, h = d.onClick](fw::MenuItem& sender) { (this->*h)(sender); };
+            menuEntries_[e] = &menu.Add(d.name, d.caption, std::move(handler));
         }
-    };
-    popupMenuAudioCD_ = &CreatePopupMenu(L"PopupMenuAudioCD");
-    fill(*popupMenuAudioCD_, kAudioCDMenu);
-    popupMenuMoreTools_ = &CreatePopupMenu(L"PopupMenuMoreTools");
-    fill(*popupMenuMoreTools_, kMoreToolsMenu);
+    }
 }
 
 int TFormMain::Scaled(int length) const noexcept {
@@ -272,9 +199,7 @@ void TFormMain::ApplyDpi(int dpi, POINT origin) {
     }
     for (size_t i = 0; i < std::size(layout::kButtons); ++i) {
         const layout::ButtonLayout& d = layout::kButtons[i];
-        controls::TSkinImageButton* b = Button(Wide(d.name));
-        if (!b)
-            continue;
+        controls::TSkinImageButton* b = buttons_[i];
         fw::Picture* states[] = {&b->PicNormal(), &b->PicMouseOn(), &b->PicMouseDown()};
         for (size_t s = 0; s < kStates; ++s)
             if (pictures[i][s].HasImage())
@@ -305,10 +230,33 @@ bool TFormMain::ScaledWindowSize(int dpi, SIZE& size) {
 }
 
 controls::TSkinImageButton* TFormMain::Button(const std::wstring& name) const noexcept {
-    for (const auto& c : Controls())
-        if (c->Name() == name)
-            return dynamic_cast<controls::TSkinImageButton*>(c.get());
+    for (controls::TSkinImageButton* b : buttons_)
+        if (b->Name() == name)
+            return b;
     return nullptr;
+}
+
+fw::PopupMenu* TFormMain::FindPopupMenu(std::wstring_view name) const noexcept {
+    for (fw::PopupMenu* m : dropMenus_)
+        if (m && m->Name() == name)
+            return m;
+    return nullptr;
+}
+
+const layout::ButtonLayout& TFormMain::Row(const fw::Control& button) const noexcept {
+    size_t i = 0;
+    while (i < buttons_.size() && buttons_[i] != &button)
+        ++i;
+    assert(i < buttons_.size() && "a launcher handler bound to a control that is not one of its buttons");
+    return layout::kButtons[i];
+}
+
+const layout::MenuEntryLayout& TFormMain::Row(const fw::MenuItem& entry) const noexcept {
+    size_t i = 0;
+    while (i < menuEntries_.size() && menuEntries_[i] != &entry)
+        ++i;
+    assert(i < menuEntries_.size() && "a launcher handler bound to an entry that is not one of its menus'");
+    return layout::kMenuEntries[i];
 }
 
 void TFormMain::SetInfoText(const std::wstring& text) {
@@ -323,38 +271,52 @@ void TFormMain::LaunchTool(const std::wstring& fileName) {
         UtilFuncs::OpenFileWithShell(path);
 }
 
-void TFormMain::DropMenu(fw::PopupMenu& menu, const fw::Control& button) {
-    const auto* b = dynamic_cast<const controls::TSkinCustomButton*>(&button);
-    const bool fromKeyboard = b && b->ClickedFromKeyboard();
+void TFormMain::StartTool(const layout::Action& action) {
+    assert(action.kind == layout::ActionKind::Tool);
+    LaunchTool(action.target);
+}
+
+void TFormMain::DropMenu(const fw::Control& button) {
+    const auto& b = static_cast<const controls::TSkinCustomButton&>(button);
+    fw::PopupMenu* menu = dropMenus_[static_cast<size_t>(&Row(button) - layout::kButtons)];
+    assert(menu && "a button that drops no menu");
     // The window has no border, so this is the button's lower-left corner on screen.
-    menu.Popup(Left() + button.Left(), Top() + button.Top() + button.Height(), Handle(), fromKeyboard);
+    menu->Popup(Left() + button.Left(), Top() + button.Top() + button.Height(), Handle(),
+                b.ClickedFromKeyboard());
+}
+
+void TFormMain::OpenAddress(const layout::Action& action) {
+    assert(action.kind == layout::ActionKind::Address);
+    UtilFuncs::OpenWithShell(action.target);
 }
 
 void TFormMain::ShowInfoText() {
     // The mouse has priority over the keyboard.
-    const fw::Control* shown = mouseButton_ ? mouseButton_ : keyboardButton_;
-    const char* text = shown ? HoverText(*shown) : nullptr;
-    SetInfoText(Wide(text ? text : layout::kWelcome));
+    const layout::ButtonLayout* shown = mouseRow_ ? mouseRow_ : keyboardRow_;
+    SetInfoText(Wide(shown ? shown->hoverText : layout::kWelcome));
 }
 
 void TFormMain::LargeButtonEntered(fw::Control& button) {
-    mouseButton_ = &button;
+    mouseRow_ = &Row(button);
     ShowInfoText();
 }
 
 void TFormMain::LargeButtonExited(fw::Control& button) {
-    if (mouseButton_ == &button)
-        mouseButton_ = nullptr;
+    if (mouseRow_ == &Row(button))
+        mouseRow_ = nullptr;
     ShowInfoText();
 }
 
 void TFormMain::FocusChanged(fw::Control* focused) {
     fw::Form::FocusChanged(focused);
-    const fw::Control* fromKeyboard =
-        focused && FocusFromKeyboard() && HoverText(*focused) ? focused : nullptr;
-    if (fromKeyboard == keyboardButton_)
+    const layout::ButtonLayout* fromKeyboard = nullptr;
+    if (focused && FocusFromKeyboard())
+        for (size_t i = 0; i < buttons_.size(); ++i)
+            if (buttons_[i] == focused && layout::kButtons[i].hoverText)
+                fromKeyboard = &layout::kButtons[i];
+    if (fromKeyboard == keyboardRow_)
         return;
-    keyboardButton_ = fromKeyboard;
+    keyboardRow_ = fromKeyboard;
     ShowInfoText();
 }
 
@@ -364,23 +326,30 @@ void TFormMain::ButtonMinClick(fw::Control&) {
 void TFormMain::ButtonClose2Click(fw::Control&) {
     Close();
 }
-void TFormMain::ButtonDataCDDVDClick(fw::Control&) {
-    LaunchTool(kToolDataCDDVD);
+void TFormMain::ButtonDataCDDVDClick(fw::Control& sender) {
+    StartTool(Row(sender).action);
 }
-void TFormMain::ButtonVCDDVDVideoClick(fw::Control&) {
-    LaunchTool(kToolVCDDVDVideo);
+void TFormMain::ButtonVCDDVDVideoClick(fw::Control& sender) {
+    StartTool(Row(sender).action);
 }
 void TFormMain::ButtonAudioCDClick(fw::Control& sender) {
-    DropMenu(*popupMenuAudioCD_, sender);
+    DropMenu(sender);
 }
 void TFormMain::ButtonMoreToolsClick(fw::Control& sender) {
-    DropMenu(*popupMenuMoreTools_, sender);
+    DropMenu(sender);
 }
-void TFormMain::ButtonHelpClick(fw::Control&) {
-    UtilFuncs::OpenWithShell(WebSiteAddress);
+void TFormMain::ButtonHelpClick(fw::Control& sender) {
+    OpenAddress(Row(sender).action);
 }
-void TFormMain::ButtonHomeClick(fw::Control&) {
-    UtilFuncs::OpenWithShell(WebSiteAddress);
+void TFormMain::ButtonAboutClick(fw::Control&) {
+    // Destroyed whatever the result, also when showing it ends by an exception.
+    auto dialog = std::make_unique<TFormAbout>(this);
+    dialog->SetBounds(Left() + (Width() - dialog->Width()) / 2, Top() + (Height() - dialog->Height()) / 2,
+                      dialog->Width(), dialog->Height());
+    dialog->ShowModal();
+}
+void TFormMain::ButtonHomeClick(fw::Control& sender) {
+    OpenAddress(Row(sender).action);
 }
 void TFormMain::ButtonDataCDDVDMouseEnter(fw::Control& sender) {
     LargeButtonEntered(sender);
@@ -406,26 +375,26 @@ void TFormMain::ButtonAudioCDMouseExit(fw::Control& sender) {
 void TFormMain::ButtonMoreToolsMouseExit(fw::Control& sender) {
     LargeButtonExited(sender);
 }
-void TFormMain::Menu1Click(fw::MenuItem&) {
-    LaunchTool(kToolAudioCDBurner);
+void TFormMain::Menu1Click(fw::MenuItem& sender) {
+    StartTool(Row(sender).action);
 }
-void TFormMain::Menu2Click(fw::MenuItem&) {
-    LaunchTool(kToolAudioCDGrabber);
+void TFormMain::Menu2Click(fw::MenuItem& sender) {
+    StartTool(Row(sender).action);
 }
-void TFormMain::Menu3Click(fw::MenuItem&) {
-    LaunchTool(kToolISOBurner);
+void TFormMain::Menu3Click(fw::MenuItem& sender) {
+    StartTool(Row(sender).action);
 }
-void TFormMain::Menu4Click(fw::MenuItem&) {
-    LaunchTool(kToolISOGrabber);
+void TFormMain::Menu4Click(fw::MenuItem& sender) {
+    StartTool(Row(sender).action);
 }
-void TFormMain::Menu5Click(fw::MenuItem&) {
-    LaunchTool(kToolISOBuilder);
+void TFormMain::Menu5Click(fw::MenuItem& sender) {
+    StartTool(Row(sender).action);
 }
-void TFormMain::Menu6Click(fw::MenuItem&) {
-    LaunchTool(kToolDiscEraser);
+void TFormMain::Menu6Click(fw::MenuItem& sender) {
+    StartTool(Row(sender).action);
 }
-void TFormMain::Menu7Click(fw::MenuItem&) {
-    LaunchTool(kToolDeviceInfo);
+void TFormMain::Menu7Click(fw::MenuItem& sender) {
+    StartTool(Row(sender).action);
 }
 
 } // namespace ui

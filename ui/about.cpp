@@ -1,10 +1,9 @@
-// Module about: the About dialog, and the launcher's handler that opens it.
+// Module about: the About dialog.
 #include "about.h"
 
 #include "Addresses.h"
 #include "Artwork.h"
 #include "Common.h"
-#include "Main.h"
 #include "core/Scale.h"
 #include "framework/UtilFuncs.h"
 #include "framework/Application.h"
@@ -342,14 +341,6 @@ void TFormAbout::ButtonUpdatesClick(fw::Control&) {
 
 void TFormAbout::ImageLeftClick(fw::Control&) {
     UtilFuncs::OpenWithShell(WebSiteAddress);
-}
-
-void TFormMain::ButtonAboutClick(fw::Control&) {
-    // Destroyed whatever the result, also when showing it ends by an exception.
-    auto dialog = std::make_unique<TFormAbout>(this);
-    dialog->SetBounds(Left() + (Width() - dialog->Width()) / 2, Top() + (Height() - dialog->Height()) / 2,
-                      dialog->Width(), dialog->Height());
-    dialog->ShowModal();
 }
 
 } // namespace ui

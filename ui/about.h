@@ -1,6 +1,5 @@
 // Module about: the About dialog TFormAbout. The launcher's ButtonAboutClick
-// (a TFormMain method, defined with this module) creates, centres, shows and
-// destroys it.
+// creates, centres, shows and destroys it.
 #pragma once
 
 #include "framework/Form.h"
