@@ -53,31 +53,24 @@ TFormMain::TFormMain() : fw::Form(nullptr) {
     // The buttons lie in three rows: the title buttons, the large ones, the bottom row.
     SetArrowKeys(fw::ArrowKeys::Rows);
     BuildFrame();
+    // The window is made before its controls, and knows its monitor's scale from then on.
+    const int dpi = fw::WindowDpi(Handle());
     BuildControls();
     BuildMenus();
-    // The skin has made the window, which now knows its monitor's scale.
-    if (const int dpi = fw::WindowDpi(Handle()); dpi != Dpi())
-        ApplyDpi(dpi, POINT{Left(), Top()});
+    LayOut(dpi);
     // First placement: centred on the whole desktop.
     SetBounds((::GetSystemMetrics(SM_CXVIRTUALSCREEN) - Width()) / 2,
               (::GetSystemMetrics(SM_CYVIRTUALSCREEN) - Height()) / 2, Width(), Height());
 }
 
 void TFormMain::BuildFrame() {
-    // Stored-property order: bounds, then the picture data read in place (no
-    // assignment), then TransparentColor, whose assignment applies the skin
-    // once with the whole picture.
-    constexpr const layout::SkinLayout& d = layout::kSkin;
     auto& skin = Create<controls::TSkinForm>();
-    skin.SetName(Wide(d.name));
-    skin.SetBounds(Scaled(d.bounds.left), Scaled(d.bounds.top), Scaled(d.bounds.width),
-                   Scaled(d.bounds.height));
-    LoadSkin(skin.Glyph(), Dpi());
-    skin.SetTransparentColor(d.transparentColor);
+    skin.SetName(Wide(layout::kSkin.name));
     SkinFormMain_ = &skin;
 }
 
 void TFormMain::BuildControls() {
+    // What does not change with the scale; LayOut gives the rest.
     fw::Label* labels[2] = {};
     int i = 0;
     for (const layout::LabelLayout& d : layout::kInfoLabels) {
@@ -86,10 +79,6 @@ void TFormMain::BuildControls() {
         label.SetTransparent(true);
         label.SetAutoSize(true);
         label.SetWordWrap(false);
-        fw::Font font = TahomaFont(Dpi());
-        font.color = d.color;
-        label.SetFont(font);
-        label.SetBounds(Scaled(d.left), Scaled(d.top), label.Width(), Scaled(layout::kInfoLabelHeight));
         label.SetText(Wide(layout::kWelcome));
         labels[i++] = &label;
     }
@@ -98,34 +87,20 @@ void TFormMain::BuildControls() {
     // The shadow repeats the text: assistive technology reads the line once.
     labelInfo1_->SetAccessibleRole(fw::AccRole::Text);
 
-    auto loadPicture = [this](fw::Picture& picture, const layout::ButtonLayout& d, layout::PictureState s) {
-        if (!d.HasPicture(s))
-            return;
-        fw::Bitmap bmp;
-        if (LoadScaledBitmap(bmp, d.PictureResource(s), d.bounds.width, d.bounds.height, Dpi()))
-            picture.SetBitmap(std::move(bmp)); // filled in place, as a stored description does
-    };
     for (size_t i = 0; i < std::size(layout::kButtons); ++i) {
         const layout::ButtonLayout& d = layout::kButtons[i];
         auto& b = Create<controls::TSkinImageButton>();
         buttons_[i] = &b;
         b.SetName(Wide(d.name));
-        b.SetBounds(Scaled(d.bounds.left), Scaled(d.bounds.top), Scaled(d.bounds.width),
-                    Scaled(d.bounds.height));
         b.SetTabOrder(d.tabOrder);
         b.SetCursor(fw::crHandPoint);
-        loadPicture(b.PicNormal(), d, layout::PictureState::Normal);
-        loadPicture(b.PicMouseOn(), d, layout::PictureState::Hover);
-        loadPicture(b.PicMouseDown(), d, layout::PictureState::Pressed);
         b.SetAutoSize(true);
         b.SetStretch(false);
         b.SetTransparent(false);
         b.SetDrawFocused(false);
-        b.SetFocusedRectMargin(Scaled(2));
         b.SetMouseContinuouslyDownInterval(100);
         b.SetModalResult(0);
         b.SetUIStyle(controls::TSkinUIStyle::FromThemeFile);
-        b.SetKeyboardFocusCue(FocusCue());
         b.SetHasPopup(d.action.kind == layout::ActionKind::Menu);
         b.SetAccessibleName(Wide(d.accessibleName));
         if (d.hoverText)
@@ -170,11 +145,11 @@ controls::TSkinFocusCue TFormMain::FocusCue() const noexcept {
     return {cue.outer, cue.inner, Scaled(cue.outerWidth), Scaled(cue.radius)};
 }
 
-void TFormMain::ApplyDpi(int dpi, POINT origin) {
+bool TFormMain::LayOut(int dpi) {
     // Every picture is loaded before anything on the window changes.
     fw::Bitmap skinPicture;
-    if (!LoadSkin(skinPicture, dpi))
-        return; // no artwork for it: the window stays as it is
+    if (!LoadSkin(skinPicture, dpi) && SkinFormMain_->Glyph().HasImage())
+        return false; // no artwork for that scale: the window stays as it is
     constexpr size_t kStates = std::size(layout::kPictureStates);
     std::vector<std::array<fw::Bitmap, kStates>> pictures(std::size(layout::kButtons));
     for (size_t i = 0; i < std::size(layout::kButtons); ++i) {
@@ -185,10 +160,10 @@ void TFormMain::ApplyDpi(int dpi, POINT origin) {
                                  d.bounds.height, dpi);
     }
 
+    // Nothing paints until everything is in place; then the window paints once.
+    LayoutScope onePaintAfterwards(*this);
     SetDpi(dpi);
     SetFont(TahomaFont(dpi));
-    // The controls first, the skin last: applying it paints the face at once, and by
-    // then everything on it is in place.
     fw::Label* labels[] = {labelInfo2_, labelInfo1_};
     for (size_t i = 0; i < std::size(layout::kInfoLabels); ++i) {
         const layout::LabelLayout& d = layout::kInfoLabels[i];
@@ -199,28 +174,34 @@ void TFormMain::ApplyDpi(int dpi, POINT origin) {
     }
     for (size_t i = 0; i < std::size(layout::kButtons); ++i) {
         const layout::ButtonLayout& d = layout::kButtons[i];
-        controls::TSkinImageButton* b = buttons_[i];
-        fw::Picture* states[] = {&b->PicNormal(), &b->PicMouseOn(), &b->PicMouseDown()};
+        controls::TSkinImageButton& b = *buttons_[i];
+        // Filled in place, as a stored description does: the bounds below give the size.
+        fw::Picture* states[] = {&b.PicNormal(), &b.PicMouseOn(), &b.PicMouseDown()};
         for (size_t s = 0; s < kStates; ++s)
             if (pictures[i][s].HasImage())
                 states[s]->SetBitmap(std::move(pictures[i][s]));
-        b->SetBounds(Scaled(d.bounds.left), Scaled(d.bounds.top), Scaled(d.bounds.width),
-                     Scaled(d.bounds.height));
-        b->SetFocusedRectMargin(Scaled(2));
-        b->SetKeyboardFocusCue(FocusCue());
+        b.SetBounds(Scaled(d.bounds.left), Scaled(d.bounds.top), Scaled(d.bounds.width),
+                    Scaled(d.bounds.height));
+        b.SetFocusedRectMargin(Scaled(2));
+        b.SetKeyboardFocusCue(FocusCue());
     }
-    SetBounds(origin.x, origin.y, Width(), Height());
+    // Stored-property order: bounds, then the picture read in place (no assignment), then
+    // TransparentColor, whose assignment applies the skin once with the whole picture: the
+    // window's shape and client size.
     const layout::SkinLayout& d = layout::kSkin;
     controls::TSkinForm& skin = *SkinFormMain_;
     skin.SetBounds(Scaled(d.bounds.left), Scaled(d.bounds.top), Scaled(d.bounds.width),
                    Scaled(d.bounds.height));
-    skin.Glyph() = std::move(skinPicture);
-    skin.SetTransparentColor(d.transparentColor); // new shape, client size and face
+    if (skinPicture.HasImage())
+        skin.Glyph() = std::move(skinPicture);
+    skin.SetTransparentColor(d.transparentColor);
+    return true;
 }
 
 void TFormMain::DpiChanged(int dpi, const RECT& suggested) {
     // The size is the skin's at the new scale; the place is where Windows suggests.
-    ApplyDpi(dpi, POINT{suggested.left, suggested.top});
+    if (LayOut(dpi))
+        SetBounds(suggested.left, suggested.top, Width(), Height());
 }
 
 bool TFormMain::ScaledWindowSize(int dpi, SIZE& size) {

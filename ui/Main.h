@@ -81,8 +81,10 @@ private:
     int Scaled(int length) const noexcept;
     // The keyboard's focus cue of the buttons at that scale.
     controls::TSkinFocusCue FocusCue() const noexcept;
-    // Lays the window out anew at dpi, with its top-left corner at origin (screen).
-    void ApplyDpi(int dpi, POINT origin);
+    // Places everything for dpi: the pictures, fonts, bounds and the window's shape, then
+    // lets the window paint once. False, with nothing changed, when the window has been
+    // laid out before and there is no artwork for dpi.
+    bool LayOut(int dpi);
     // The row of one of the launcher's buttons or menu entries.
     const layout::ButtonLayout& Row(const fw::Control& button) const noexcept;
     const layout::MenuEntryLayout& Row(const fw::MenuItem& entry) const noexcept;
