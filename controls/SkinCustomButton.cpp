@@ -189,15 +189,10 @@ void TSkinCustomButton::Repaint() {
     // Every state change repaints: the one place to tell assistive technology too.
     if (HandleAllocated())
         ReportStateChange();
-    HWND wnd = HandleIfAllocated();
-    // A window that is not shown yet gets its whole face from its first paint.
-    if (!wnd || !::IsWindowVisible(wnd))
-        return;
-    // Painted straight onto the window: the same face as a paint message
-    // draws, without the round trips of invalidating and validating. Whatever
-    // was invalid before is still painted by the next paint message.
-    fw::WindowDC dc(wnd);
-    PaintFace(dc.get());
+    // Through the paint message, as every window paints, and at once: the new face shows
+    // before the next message is handled (a press, the hover found at idle). A window that is
+    // not shown yet gets its whole face from its first paint.
+    fw::WinControl::Repaint();
 }
 
 void TSkinCustomButton::SetEnabled(bool e) {

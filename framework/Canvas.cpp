@@ -18,6 +18,13 @@ void Canvas::SetFont(const Font& font) {
     font_ = font;
 }
 
+void Canvas::SelectFont(const Font& font, HFONT made) {
+    fontSelection_.reset();
+    hfont_.reset();
+    fontSelection_.emplace(dc_, made);
+    font_ = font;
+}
+
 void Canvas::FillRect(const RECT& r) {
     FillRect(r, brushColor_);
 }
@@ -72,7 +79,7 @@ void Canvas::StretchDraw(const RECT& r, const Bitmap& bmp) {
 }
 
 int Canvas::DrawText(const std::wstring& text, RECT& r, UINT format) {
-    if (!hfont_)
+    if (!fontSelection_)
         SetFont(font_);
     ::SetTextColor(dc_, ColorToRGB(font_.color));
     if (brushClear_) {

@@ -24,6 +24,9 @@ public:
 
     // The font used by text calls; selected into the DC until replaced.
     void SetFont(const Font& font);
+    // The same with a GDI font made from it that the caller keeps, and keeps alive as long as
+    // it is selected here: a control that draws often makes its font once.
+    void SelectFont(const Font& font, HFONT made);
     const Font& GetFont() const noexcept { return font_; }
     // Solid brush colour for fills; a clear brush style draws text without background.
     void SetBrushColor(Color c) noexcept { brushColor_ = c; }

@@ -186,6 +186,8 @@ RECT Control::AccessibleBounds() const noexcept {
 }
 
 void Control::Invalidate() {
+    if (PaintsHeldBack())
+        return;
     if (HWND w = HostWindow()) {
         const RECT r = BoundsRect();
         ::InvalidateRect(w, &r, FALSE);
@@ -193,6 +195,8 @@ void Control::Invalidate() {
 }
 
 void Control::Repaint() {
+    if (PaintsHeldBack())
+        return;
     Invalidate();
     if (HWND w = HostWindow())
         ::UpdateWindow(w);

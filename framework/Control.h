@@ -86,8 +86,11 @@ public:
     virtual void SetText(const std::wstring& text);
 
     // Marks the control's area for painting; Repaint also paints it before returning.
+    // Neither does anything while the form is being laid out (PaintsHeldBack).
     virtual void Invalidate();
     virtual void Repaint();
+    // The form is being laid out and paints once when it is done (Form::LayoutScope).
+    virtual bool PaintsHeldBack() const noexcept { return parent_ ? parent_->PaintsHeldBack() : false; }
     // Windowless drawing, with the control's top-left corner as origin.
     virtual void Paint(Canvas&) {}
     // Windowless message handling (e.g. WM_ERASEBKGND sent to the control).

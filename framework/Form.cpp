@@ -52,6 +52,12 @@ void Form::LeftPressStarting() {
     WinControl::LeftPressStarting();
 }
 
+Form::LayoutScope::~LayoutScope() {
+    if (--form_.layoutDepth_ == 0)
+        if (HWND wnd = form_.HandleIfAllocated())
+            ::RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
 PopupMenu& Form::CreatePopupMenu(std::wstring name) {
     // Command ids of menus stay below the system's own (0xF000 and up).
     constexpr UINT kFirstMenuCommand = 0x7000;

@@ -81,6 +81,22 @@ public:
     // otherwise, and then its monitor's (WM_DPICHANGED).
     int Dpi() const noexcept { return dpi_; }
 
+    // Lays the form out in one pass: while a scope lives, the repaints and invalidations of
+    // the form and its controls wait; when the last one ends, the whole window, children
+    // included, is invalidated once and paints at its next paint message, with everything
+    // already in place.
+    class LayoutScope {
+    public:
+        explicit LayoutScope(Form& form) noexcept : form_(form) { ++form_.layoutDepth_; }
+        ~LayoutScope();
+        LayoutScope(const LayoutScope&) = delete;
+        LayoutScope& operator=(const LayoutScope&) = delete;
+
+    private:
+        Form& form_;
+    };
+    bool PaintsHeldBack() const noexcept override { return layoutDepth_ > 0; }
+
     // A popup menu owned by the form; the form runs the entry chosen in it.
     PopupMenu& CreatePopupMenu(std::wstring name);
 
@@ -130,6 +146,7 @@ private:
     BorderStyle borderStyle_ = BorderStyle::Sizeable;
     BorderIcons borderIcons_;
     int dpi_;
+    int layoutDepth_ = 0; // LayoutScopes alive
     int modalResult_ = 0;
     bool modal_ = false;
     bool active_ = false;

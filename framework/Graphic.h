@@ -77,6 +77,8 @@ public:
             Assign(o);
         return *this;
     }
+    Picture(Picture&&) noexcept = default;
+    Picture& operator=(Picture&&) noexcept = default;
 
     void Assign(const Picture& o) { graphic_ = o.graphic_ ? o.graphic_->Clone() : nullptr; }
     void SetGraphic(std::unique_ptr<Graphic> g) noexcept { graphic_ = std::move(g); }

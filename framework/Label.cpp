@@ -73,14 +73,26 @@ void Label::AdjustBounds() {
         return;
     WindowDC screen(nullptr);
     Canvas canvas(screen.get());
-    canvas.SetFont(GetFont());
+    SelectFont(canvas, GetFont().color);
     RECT r{0, 0, wordWrap_ ? Width() : 0, 0};
     canvas.DrawText(DrawnText(), r, TextFormat() | DT_CALCRECT);
     SetBounds(Left(), Top(), wordWrap_ ? Width() : r.right - r.left, r.bottom - r.top);
 }
 
+void Label::SelectFont(Canvas& canvas, Color color) {
+    Font font = GetFont();
+    font.color = madeFrom_.color; // a GDI font has no colour
+    if (!madeFont_ || !(font == madeFrom_)) {
+        madeFont_ = font.Create();
+        madeFrom_ = font;
+    }
+    font.color = color;
+    canvas.SelectFont(font, madeFont_.get());
+}
+
 void Label::Paint(Canvas& canvas) {
     RECT r = ClientRect();
+    SelectFont(canvas, GetFont().color);
     if (!transparent_)
         canvas.FillRect(r, GetColor());
     canvas.SetBrushClear(true);
@@ -99,14 +111,11 @@ void Label::Paint(Canvas& canvas) {
         return;
     }
     // Disabled text: embossed, a highlight copy one pixel down-right under a shadow copy.
-    Font f = GetFont();
-    f.color = SystemColor(COLOR_BTNHIGHLIGHT);
-    canvas.SetFont(f);
+    SelectFont(canvas, SystemColor(COLOR_BTNHIGHLIGHT));
     RECT shadow = r;
     ::OffsetRect(&shadow, 1, 1);
     canvas.DrawText(DrawnText(), shadow, TextFormat());
-    f.color = SystemColor(COLOR_BTNSHADOW);
-    canvas.SetFont(f);
+    SelectFont(canvas, SystemColor(COLOR_BTNSHADOW));
     canvas.DrawText(DrawnText(), r, TextFormat());
 }
 

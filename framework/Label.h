@@ -37,6 +37,12 @@ private:
     void AdjustBounds();
     // The text as measured and drawn: an empty caption still has a line's height.
     std::wstring DrawnText() const;
+    // The label's font, in colour, into the canvas, through a GDI font that the label keeps
+    // and makes again only when its font (and so its height at a new scale) has changed.
+    void SelectFont(Canvas& canvas, Color color);
+
+    UniqueFont madeFont_;
+    Font madeFrom_; // what madeFont_ was made from, in the colour it was made with
 
     bool transparent_ = false;
     bool autoSize_ = true;

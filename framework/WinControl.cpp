@@ -189,8 +189,8 @@ void WinControl::PaintControls(HDC dc, const RECT* clip) {
         ::IntersectClipRect(dc, b.left, b.top, b.right, b.bottom);
         POINT org;
         ::OffsetViewportOrgEx(dc, b.left, b.top, &org);
+        // A control that draws text selects its font itself, most often one it keeps.
         Canvas canvas(dc);
-        canvas.SetFont(c->GetFont());
         c->Paint(canvas);
     }
 }
@@ -483,12 +483,12 @@ RECT WinControl::AccessibleBounds() const noexcept {
 }
 
 void WinControl::Invalidate() {
-    if (wnd_)
+    if (wnd_ && !PaintsHeldBack())
         ::InvalidateRect(wnd_.get(), nullptr, FALSE);
 }
 
 void WinControl::Repaint() {
-    if (!wnd_)
+    if (!wnd_ || PaintsHeldBack())
         return;
     ::InvalidateRect(wnd_.get(), nullptr, FALSE);
     ::UpdateWindow(wnd_.get());

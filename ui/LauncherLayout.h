@@ -1,15 +1,24 @@
-// The launcher window's layout facts: where every control sits, which pictures it shows, and
-// what the info line says. Plain data without <windows.h>, so that the launcher itself, the
-// artwork generator, the artwork checks and the benchmarks read one copy; the end-to-end tests
-// read it through launcher-layout.json, which tools/layoutjson writes from this header.
+// The launcher window's content: where every control sits, which pictures it shows, what the
+// info line says, and what each button and menu entry does. One row per button and per menu
+// entry holds all of it, and the launcher binds its events from the rows. Plain data without
+// <windows.h>, so that the launcher itself, the artwork generator, the artwork checks and the
+// benchmarks read one copy; the end-to-end tests read it through launcher-layout.json, which
+// tools/layoutjson writes from this header.
 // Lengths are pixels at 96 dpi; colours are 0xBBGGRR.
 #pragma once
+
+#include "Addresses.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <string>
 #include <string_view>
+
+namespace fw {
+class Control;
+class MenuItem;
+} // namespace fw
 
 namespace ui::layout {
 
@@ -60,6 +69,68 @@ constexpr const char* FileSuffix(PictureState s) {
     return s == PictureState::Normal ? "normal" : s == PictureState::Hover ? "hover" : "pressed";
 }
 
+// The launcher window's event handlers, by control and event. TFormMain implements them; the
+// rows below name them. They are pure virtual so that this header stays plain data for the
+// programs that only read the layout: a pointer to a virtual handler needs no code to exist.
+class Handlers {
+public:
+    virtual void ButtonMinClick(fw::Control& sender) = 0;
+    virtual void ButtonClose2Click(fw::Control& sender) = 0;
+    virtual void ButtonDataCDDVDClick(fw::Control& sender) = 0;
+    virtual void ButtonVCDDVDVideoClick(fw::Control& sender) = 0;
+    virtual void ButtonAudioCDClick(fw::Control& sender) = 0;
+    virtual void ButtonMoreToolsClick(fw::Control& sender) = 0;
+    virtual void ButtonHelpClick(fw::Control& sender) = 0;
+    virtual void ButtonAboutClick(fw::Control& sender) = 0;
+    virtual void ButtonHomeClick(fw::Control& sender) = 0;
+    virtual void ButtonDataCDDVDMouseEnter(fw::Control& sender) = 0;
+    virtual void ButtonVCDDVDVideoMouseEnter(fw::Control& sender) = 0;
+    virtual void ButtonAudioCDMouseEnter(fw::Control& sender) = 0;
+    virtual void ButtonMoreToolsMouseEnter(fw::Control& sender) = 0;
+    virtual void ButtonDataCDDVDMouseExit(fw::Control& sender) = 0;
+    virtual void ButtonVCDDVDVideoMouseExit(fw::Control& sender) = 0;
+    virtual void ButtonAudioCDMouseExit(fw::Control& sender) = 0;
+    virtual void ButtonMoreToolsMouseExit(fw::Control& sender) = 0;
+    virtual void Menu1Click(fw::MenuItem& sender) = 0;
+    virtual void Menu2Click(fw::MenuItem& sender) = 0;
+    virtual void Menu3Click(fw::MenuItem& sender) = 0;
+    virtual void Menu4Click(fw::MenuItem& sender) = 0;
+    virtual void Menu5Click(fw::MenuItem& sender) = 0;
+    virtual void Menu6Click(fw::MenuItem& sender) = 0;
+    virtual void Menu7Click(fw::MenuItem& sender) = 0;
+
+protected:
+    ~Handlers() = default;
+};
+using Handler = void (Handlers::*)(fw::Control&);
+using MenuHandler = void (Handlers::*)(fw::MenuItem&);
+
+// What a click or a menu choice does, and on what.
+enum class ActionKind { None, Minimize, Close, Tool, Menu, Address, Window };
+struct Action {
+    ActionKind kind = ActionKind::None;
+    // The tool's file (beside the launcher), the menu's name, the address, the window's name.
+    const wchar_t* target = nullptr;
+};
+constexpr Action Minimize() {
+    return {ActionKind::Minimize};
+}
+constexpr Action Close() {
+    return {ActionKind::Close};
+}
+constexpr Action StartTool(const wchar_t* file) {
+    return {ActionKind::Tool, file};
+}
+constexpr Action DropMenu(const wchar_t* menu) {
+    return {ActionKind::Menu, menu};
+}
+constexpr Action OpenAddress(const wchar_t* address) {
+    return {ActionKind::Address, address};
+}
+constexpr Action OpenWindow(const wchar_t* window) {
+    return {ActionKind::Window, window};
+}
+
 // Title buttons bring their own background and have no pressed picture (held down they show
 // the normal one); the large and bottom buttons stand on the skin.
 enum class ButtonKind { Title, Large, Bottom };
@@ -72,6 +143,10 @@ struct ButtonLayout {
     const char* resource;       // the stem of its picture resources: <resource>_<STATE>
     const char* accessibleName; // what the button says to assistive technology
     const char* hoverText;      // the info line's text while the mouse is on it; null: no change
+    Action action;              // what a click does
+    Handler onClick;
+    Handler onMouseEnter = nullptr;
+    Handler onMouseExit = nullptr;
 
     constexpr bool HasPicture(PictureState s) const {
         return s != PictureState::Pressed || kind != ButtonKind::Title;
@@ -85,44 +160,35 @@ struct ButtonLayout {
 };
 
 // In creation order; where two overlap, the later lies on top.
+// clang-format off
 inline constexpr ButtonLayout kButtons[] = {
-    {"ButtonMin", {372, 7, 29, 19}, 0, ButtonKind::Title, "BUTTONMIN", "Minimize", nullptr},
-    {"ButtonClose2", {399, 7, 30, 19}, 1, ButtonKind::Title, "BUTTONCLOSE2", "Close", nullptr},
-    {"ButtonDataCDDVD",
-     {20, 40, 99, 108},
-     2,
-     ButtonKind::Large,
-     "BUTTONDATACDDVD",
-     "Data CD/DVD",
-     "Create a data CD/DVD/Blu-ray Disc which can be used to save all types of files/folders"},
-    {"ButtonVCDDVDVideo",
-     {121, 40, 99, 108},
-     3,
-     ButtonKind::Large,
-     "BUTTONVCDDVDVIDEO",
-     "VCD/DVD-Video",
-     "Create a high quality VCD/SVCD/DVD-Video from your video/DVD-Video file structures"},
-    {"ButtonAudioCD",
-     {225, 40, 99, 108},
-     4,
-     ButtonKind::Large,
-     "BUTTONAUDIOCD",
-     "Audio CD",
-     "Create a standard Audio CD which will play on all audio CD players."},
-    {"ButtonMoreTools",
-     {323, 40, 99, 108},
-     5,
-     ButtonKind::Large,
-     "BUTTONMORETOOLS",
-     "More Tools",
-     "Disc Eraser, Device Info, ISO Builder, ISO Burner, ISO Grabber..."},
-    {"ButtonHelp", {54, 182, 82, 33}, 6, ButtonKind::Bottom, "BUTTONHELP", "Help", nullptr},
-    {"ButtonAbout", {136, 182, 79, 33}, 7, ButtonKind::Bottom, "BUTTONABOUT", "About", nullptr},
-    {"ButtonHome", {215, 182, 78, 33}, 8, ButtonKind::Bottom, "BUTTONHOME", "Home", nullptr},
+    {"ButtonMin", {372, 7, 29, 19}, 0, ButtonKind::Title, "BUTTONMIN", "Minimize", nullptr,
+     Minimize(), &Handlers::ButtonMinClick},
+    {"ButtonClose2", {399, 7, 30, 19}, 1, ButtonKind::Title, "BUTTONCLOSE2", "Close", nullptr,
+     Close(), &Handlers::ButtonClose2Click},
+    {"ButtonDataCDDVD", {20, 40, 99, 108}, 2, ButtonKind::Large, "BUTTONDATACDDVD", "Data CD/DVD",
+     "Create a data CD/DVD/Blu-ray Disc which can be used to save all types of files/folders",
+     StartTool(L"Tarvek.exe"), &Handlers::ButtonDataCDDVDClick, &Handlers::ButtonDataCDDVDMouseEnter, &Handlers::ButtonDataCDDVDMouseExit},
+    {"ButtonVCDDVDVideo", {121, 40, 99, 108}, 3, ButtonKind::Large, "BUTTONVCDDVDVIDEO", "VCD/DVD-Video",
+     "Create a high quality VCD/SVCD/DVD-Video from your video/DVD-Video file structures",
+     StartTool(L"Mirolan.exe"), &Handlers::ButtonVCDDVDVideoClick, &Handlers::ButtonVCDDVDVideoMouseEnter, &Handlers::ButtonVCDDVDVideoMouseExit},
+    {"ButtonAudioCD", {225, 40, 99, 108}, 4, ButtonKind::Large, "BUTTONAUDIOCD", "Audio CD",
+     "Create a standard Audio CD which will play on all audio CD players.",
+     DropMenu(L"PopupMenuAudioCD"), &Handlers::ButtonAudioCDClick, &Handlers::ButtonAudioCDMouseEnter, &Handlers::ButtonAudioCDMouseExit},
+    {"ButtonMoreTools", {323, 40, 99, 108}, 5, ButtonKind::Large, "BUTTONMORETOOLS", "More Tools",
+     "Disc Eraser, Device Info, ISO Builder, ISO Burner, ISO Grabber...",
+     DropMenu(L"PopupMenuMoreTools"), &Handlers::ButtonMoreToolsClick, &Handlers::ButtonMoreToolsMouseEnter, &Handlers::ButtonMoreToolsMouseExit},
+    {"ButtonHelp", {54, 182, 82, 33}, 6, ButtonKind::Bottom, "BUTTONHELP", "Help", nullptr,
+     OpenAddress(WebSiteAddress), &Handlers::ButtonHelpClick},
+    {"ButtonAbout", {136, 182, 79, 33}, 7, ButtonKind::Bottom, "BUTTONABOUT", "About", nullptr,
+     OpenWindow(L"FormAbout"), &Handlers::ButtonAboutClick},
+    {"ButtonHome", {215, 182, 78, 33}, 8, ButtonKind::Bottom, "BUTTONHOME", "Home", nullptr,
+     OpenAddress(WebSiteAddress), &Handlers::ButtonHomeClick},
 };
+// clang-format on
 
-// The button of that name; a name not in the table is a build error where it is constant.
-constexpr const ButtonLayout& Button(std::string_view name) {
+// The button of that name; a name not in the table does not compile.
+consteval const ButtonLayout& Button(std::string_view name) {
     for (const ButtonLayout& b : kButtons) {
         if (name == b.name) {
             return b;
@@ -161,6 +227,57 @@ constexpr bool ContrastFacesFollowTheButtons() {
 }
 static_assert(ContrastFacesFollowTheButtons(), "one contrast face per button, in the buttons' order");
 
+// The drop-down menus' entries, menu by menu in the order their buttons come, each menu's
+// entries top to bottom. Plain text entries; a caption of "-" is a separator line. Accelerators
+// are given when a menu opens.
+struct MenuEntryLayout {
+    const wchar_t* menu; // the name of the menu it lies in, as its button's action names it
+    const wchar_t* name;
+    const wchar_t* caption;
+    Action action;
+    MenuHandler onClick;
+};
+// clang-format off
+inline constexpr MenuEntryLayout kMenuEntries[] = {
+    {L"PopupMenuAudioCD",   L"Menu1", L"Audio CD Burner",  StartTool(L"Questo.exe"),  &Handlers::Menu1Click},
+    {L"PopupMenuAudioCD",   L"Menu2", L"Audio CD Grabber", StartTool(L"Pelvane.exe"), &Handlers::Menu2Click},
+    {L"PopupMenuMoreTools", L"Menu3", L"ISO Burner",       StartTool(L"Dravin.exe"),  &Handlers::Menu3Click},
+    {L"PopupMenuMoreTools", L"Menu4", L"ISO Grabber",      StartTool(L"Kolmet.exe"),  &Handlers::Menu4Click},
+    {L"PopupMenuMoreTools", L"Menu5", L"ISO Builder",      StartTool(L"Sarneth.exe"), &Handlers::Menu5Click},
+    {L"PopupMenuMoreTools", L"N1",    L"-",                {},                        nullptr},
+    {L"PopupMenuMoreTools", L"Menu6", L"Disc Eraser",      StartTool(L"Ulbrin.exe"),  &Handlers::Menu6Click},
+    {L"PopupMenuMoreTools", L"Menu7", L"Device Info",      StartTool(L"Fostrel.exe"), &Handlers::Menu7Click},
+};
+// clang-format on
+
+// Every menu that a button drops has entries, and every entry lies in a menu that a button drops.
+constexpr bool MenusFollowTheirButtons() {
+    for (const ButtonLayout& b : kButtons) {
+        if (b.action.kind != ActionKind::Menu) {
+            continue;
+        }
+        bool any = false;
+        for (const MenuEntryLayout& e : kMenuEntries) {
+            any = any || std::wstring_view(e.menu) == b.action.target;
+        }
+        if (!any) {
+            return false;
+        }
+    }
+    for (const MenuEntryLayout& e : kMenuEntries) {
+        bool dropped = false;
+        for (const ButtonLayout& b : kButtons) {
+            dropped = dropped ||
+                      (b.action.kind == ActionKind::Menu && std::wstring_view(e.menu) == b.action.target);
+        }
+        if (!dropped) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(MenusFollowTheirButtons(), "a menu without entries, or entries in a menu that no button drops");
+
 // The keyboard's focus cue on every picture button: a two-pixel ring of the product's red with a
 // white line inside it and rounded corners, inset by the buttons' focus margin (2), so that it
 // stays within the button's own bounds and clear of the neighbour that covers its edge.
@@ -177,14 +294,6 @@ inline constexpr int kPressedFixedRows = 9;
 
 // A drop-down menu opens with its top-left corner at its button's lower-left corner (the
 // window has no border, so client and window coordinates agree).
-struct MenuLayout {
-    const char* name;
-    const char* button;
-};
-inline constexpr MenuLayout kMenus[] = {
-    {"PopupMenuAudioCD", "ButtonAudioCD"},
-    {"PopupMenuMoreTools", "ButtonMoreTools"},
-};
 constexpr Point DropPoint(const ButtonLayout& button) {
     return {button.bounds.left, button.bounds.top + button.bounds.height};
 }

@@ -1,9 +1,8 @@
 #include "Main.h"
 
-#include "Addresses.h"
 #include "Artwork.h"
 #include "Common.h"
-#include "LauncherLayout.h"
+#include "about.h"
 #include "core/Path.h"
 #include "core/Scale.h"
 #include "framework/Contrast.h"
@@ -13,92 +12,15 @@
 #include "framework/Application.h"
 
 #include <array>
+#include <cassert>
 #include <iterator>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 namespace ui {
 
 namespace {
-
-using Handler = void (TFormMain::*)(fw::Control&);
-using MenuHandler = void (TFormMain::*)(fw::MenuItem&);
-
-// Event handlers of the picture buttons, in the layout's creation order.
-struct ButtonHandlers {
-    const char* name;
-    Handler onClick;
-    Handler onMouseEnter;
-    Handler onMouseExit;
-};
-constexpr ButtonHandlers kButtonHandlers[] = {
-    {"ButtonMin", &TFormMain::ButtonMinClick, nullptr, nullptr},
-    {"ButtonClose2", &TFormMain::ButtonClose2Click, nullptr, nullptr},
-    {"ButtonDataCDDVD", &TFormMain::ButtonDataCDDVDClick, &TFormMain::ButtonDataCDDVDMouseEnter,
-     &TFormMain::ButtonDataCDDVDMouseExit},
-    {"ButtonVCDDVDVideo", &TFormMain::ButtonVCDDVDVideoClick, &TFormMain::ButtonVCDDVDVideoMouseEnter,
-     &TFormMain::ButtonVCDDVDVideoMouseExit},
-    {"ButtonAudioCD", &TFormMain::ButtonAudioCDClick, &TFormMain::ButtonAudioCDMouseEnter,
-     &TFormMain::ButtonAudioCDMouseExit},
-    {"ButtonMoreTools", &TFormMain::ButtonMoreToolsClick, &TFormMain::ButtonMoreToolsMouseEnter,
-     &TFormMain::ButtonMoreToolsMouseExit},
-    {"ButtonHelp", &TFormMain::ButtonHelpClick, nullptr, nullptr},
-    {"ButtonAbout", &TFormMain::ButtonAboutClick, nullptr, nullptr},
-    {"ButtonHome", &TFormMain::ButtonHomeClick, nullptr, nullptr},
-};
-
-constexpr bool HandlersFollowTheLayout() {
-    if (std::size(kButtonHandlers) != std::size(layout::kButtons))
-        return false;
-    for (size_t i = 0; i < std::size(kButtonHandlers); ++i)
-        if (std::string_view(kButtonHandlers[i].name) != layout::kButtons[i].name)
-            return false;
-    return true;
-}
-static_assert(HandlersFollowTheLayout(), "one handler row per layout button, in the same order");
-
-// Drop-down menus: plain text entries, accelerators given when a menu opens.
-struct MenuEntryDescription {
-    const wchar_t* name;
-    const wchar_t* caption;
-    MenuHandler onClick;
-};
-constexpr MenuEntryDescription kAudioCDMenu[] = {
-    {L"Menu1", L"Audio CD Burner", &TFormMain::Menu1Click},
-    {L"Menu2", L"Audio CD Grabber", &TFormMain::Menu2Click},
-};
-constexpr MenuEntryDescription kMoreToolsMenu[] = {
-    {L"Menu3", L"ISO Burner", &TFormMain::Menu3Click},  {L"Menu4", L"ISO Grabber", &TFormMain::Menu4Click},
-    {L"Menu5", L"ISO Builder", &TFormMain::Menu5Click}, {L"N1", L"-", nullptr},
-    {L"Menu6", L"Disc Eraser", &TFormMain::Menu6Click}, {L"Menu7", L"Device Info", &TFormMain::Menu7Click},
-};
-
-// The suite's tools, each an executable in the launcher's own directory.
-constexpr wchar_t kToolDataCDDVD[] = L"Tarvek.exe";
-constexpr wchar_t kToolVCDDVDVideo[] = L"Mirolan.exe";
-constexpr wchar_t kToolAudioCDBurner[] = L"Questo.exe";
-constexpr wchar_t kToolAudioCDGrabber[] = L"Pelvane.exe";
-constexpr wchar_t kToolISOBurner[] = L"Dravin.exe";
-constexpr wchar_t kToolISOGrabber[] = L"Kolmet.exe";
-constexpr wchar_t kToolISOBuilder[] = L"Sarneth.exe";
-constexpr wchar_t kToolDiscEraser[] = L"Ulbrin.exe";
-constexpr wchar_t kToolDeviceInfo[] = L"Fostrel.exe";
-
-// What the info line says while the mouse is on a large button, or the keyboard's focus; null
-// for the other buttons.
-const char* HoverText(const fw::Control& button) {
-    for (const layout::ButtonLayout& b : layout::kButtons)
-        if (button.Name() == Wide(b.name))
-            return b.hoverText;
-    return nullptr;
-}
-
-constexpr bool DropsMenu(std::string_view button) {
-    for (const layout::MenuLayout& m : layout::kMenus)
-        if (button == m.button)
-            return true;
-    return false;
-}
 
 // The full path of the running executable, however long; empty when the
 // system cannot give it.
@@ -133,31 +55,24 @@ TFormMain::TFormMain() : fw::Form(nullptr) {
     // The buttons lie in three rows: the title buttons, the large ones, the bottom row.
     SetArrowKeys(fw::ArrowKeys::Rows);
     BuildFrame();
+    // The window is made before its controls, and knows its monitor's scale from then on.
+    const int dpi = fw::WindowDpi(Handle());
     BuildControls();
     BuildMenus();
     SetUpContrast();
-    // The skin has made the window, which now knows its monitor's scale.
-    if (const int dpi = fw::WindowDpi(Handle()); dpi != Dpi())
-        ApplyDpi(dpi, POINT{Left(), Top()});
+    LayOut(dpi);
     // First placement: wholly on the monitor it is started on, centred there.
     fw::CentreOnPointerMonitor(Handle());
 }
 
 void TFormMain::BuildFrame() {
-    // Stored-property order: bounds, then the picture data read in place (no
-    // assignment), then TransparentColor, whose assignment applies the skin
-    // once with the whole picture.
-    constexpr const layout::SkinLayout& d = layout::kSkin;
     auto& skin = Create<controls::TSkinForm>();
-    skin.SetName(Wide(d.name));
-    skin.SetBounds(Scaled(d.bounds.left), Scaled(d.bounds.top), Scaled(d.bounds.width),
-                   Scaled(d.bounds.height));
-    LoadSkin(skin.Glyph(), Dpi());
-    skin.SetTransparentColor(d.transparentColor);
+    skin.SetName(Wide(layout::kSkin.name));
     SkinFormMain_ = &skin;
 }
 
 void TFormMain::BuildControls() {
+    // What does not change with the scale; LayOut gives the rest.
     fw::Label* labels[2] = {};
     int i = 0;
     for (const layout::LabelLayout& d : layout::kInfoLabels) {
@@ -166,10 +81,6 @@ void TFormMain::BuildControls() {
         label.SetTransparent(true);
         label.SetAutoSize(true);
         label.SetWordWrap(false);
-        fw::Font font = TahomaFont(Dpi());
-        font.color = d.color;
-        label.SetFont(font);
-        label.SetBounds(Scaled(d.left), Scaled(d.top), label.Width(), Scaled(layout::kInfoLabelHeight));
         label.SetText(Wide(layout::kWelcome));
         labels[i++] = &label;
     }
@@ -178,62 +89,53 @@ void TFormMain::BuildControls() {
     // The shadow repeats the text: assistive technology reads the line once.
     labelInfo1_->SetAccessibleRole(fw::AccRole::Text);
 
-    auto loadPicture = [this](fw::Picture& picture, const layout::ButtonLayout& d, layout::PictureState s) {
-        if (!d.HasPicture(s))
-            return;
-        fw::Bitmap bmp;
-        if (LoadScaledBitmap(bmp, d.PictureResource(s), d.bounds.width, d.bounds.height, Dpi()))
-            picture.SetBitmap(std::move(bmp)); // filled in place, as a stored description does
-    };
     for (size_t i = 0; i < std::size(layout::kButtons); ++i) {
         const layout::ButtonLayout& d = layout::kButtons[i];
-        const ButtonHandlers& handlers = kButtonHandlers[i];
         auto& b = Create<controls::TSkinImageButton>();
+        buttons_[i] = &b;
         b.SetName(Wide(d.name));
-        b.SetBounds(Scaled(d.bounds.left), Scaled(d.bounds.top), Scaled(d.bounds.width),
-                    Scaled(d.bounds.height));
         b.SetTabOrder(d.tabOrder);
         b.SetCursor(fw::crHandPoint);
-        loadPicture(b.PicNormal(), d, layout::PictureState::Normal);
-        loadPicture(b.PicMouseOn(), d, layout::PictureState::Hover);
-        loadPicture(b.PicMouseDown(), d, layout::PictureState::Pressed);
         b.SetAutoSize(true);
         b.SetStretch(false);
         b.SetTransparent(false);
         b.SetDrawFocused(false);
-        b.SetFocusedRectMargin(Scaled(2));
         b.SetMouseContinuouslyDownInterval(100);
         b.SetModalResult(0);
         b.SetUIStyle(controls::TSkinUIStyle::FromThemeFile);
-        b.SetKeyboardFocusCue(FocusCue());
-        b.SetHasPopup(DropsMenu(d.name));
+        b.SetHasPopup(d.action.kind == layout::ActionKind::Menu);
         b.SetAccessibleName(Wide(d.accessibleName));
         if (d.hoverText)
             b.SetAccessibleDescription(Wide(d.hoverText));
-        auto bind = [this](Handler h) -> fw::NotifyEvent {
+        auto bind = [this](layout::Handler h) -> fw::NotifyEvent {
             if (!h)
                 return {};
             return [this, h](fw::Control& sender) { (this->*h)(sender); };
         };
-        b.OnClick = bind(handlers.onClick);
-        b.OnMouseEnter = bind(handlers.onMouseEnter);
-        b.OnMouseExit = bind(handlers.onMouseExit);
+        b.OnClick = bind(d.onClick);
+        b.OnMouseEnter = bind(d.onMouseEnter);
+        b.OnMouseExit = bind(d.onMouseExit);
     }
 }
 
 void TFormMain::BuildMenus() {
-    auto fill = [this](fw::PopupMenu& menu, const auto& entries) {
-        for (const MenuEntryDescription& e : entries) {
+    // A menu for every button that drops one, its entries in the table's order.
+    for (size_t i = 0; i < std::size(layout::kButtons); ++i) {
+        const layout::Action& drops = layout::kButtons[i].action;
+        if (drops.kind != layout::ActionKind::Menu)
+            continue;
+        fw::PopupMenu& menu = CreatePopupMenu(drops.target);
+        dropMenus_[i] = &menu;
+        for (size_t e = 0; e < std::size(layout::kMenuEntries); ++e) {
+            const layout::MenuEntryLayout& d = layout::kMenuEntries[e];
+            if (std::wstring_view(d.menu) != drops.target)
+                continue;
             fw::MenuEvent handler;
-            if (e.onClick)
-                handler = [this, h = e.onClick](fw::MenuItem& sender) { (this->*h)(sender); };
-            menu.Add(e.name, e.caption, std::move(handler));
+            if (d.onClick)
+                handler = [this, h = d.onClick](fw::MenuItem& sender) { (this->*h)(sender); };
+            menuEntries_[e] = &menu.Add(d.name, d.caption, std::move(handler));
         }
-    };
-    popupMenuAudioCD_ = &CreatePopupMenu(L"PopupMenuAudioCD");
-    fill(*popupMenuAudioCD_, kAudioCDMenu);
-    popupMenuMoreTools_ = &CreatePopupMenu(L"PopupMenuMoreTools");
-    fill(*popupMenuMoreTools_, kMoreToolsMenu);
+    }
 }
 
 int TFormMain::Scaled(int length) const noexcept {
@@ -245,11 +147,11 @@ controls::TSkinFocusCue TFormMain::FocusCue() const noexcept {
     return {cue.outer, cue.inner, Scaled(cue.outerWidth), Scaled(cue.radius)};
 }
 
-void TFormMain::ApplyDpi(int dpi, POINT origin) {
+bool TFormMain::LayOut(int dpi) {
     // Every picture is loaded before anything on the window changes.
     fw::Bitmap skinPicture;
-    if (!LoadSkin(skinPicture, dpi))
-        return; // no artwork for it: the window stays as it is
+    if (!LoadSkin(skinPicture, dpi) && SkinFormMain_->Glyph().HasImage())
+        return false; // no artwork for that scale: the window stays as it is
     constexpr size_t kStates = std::size(layout::kPictureStates);
     std::vector<std::array<fw::Bitmap, kStates>> pictures(std::size(layout::kButtons));
     for (size_t i = 0; i < std::size(layout::kButtons); ++i) {
@@ -260,10 +162,10 @@ void TFormMain::ApplyDpi(int dpi, POINT origin) {
                                  d.bounds.height, dpi);
     }
 
+    // Nothing paints until everything is in place; then the window paints once.
+    LayoutScope onePaintAfterwards(*this);
     SetDpi(dpi);
     SetFont(TahomaFont(dpi));
-    // The controls first, the skin last: applying it paints the face at once, and by
-    // then everything on it is in place.
     fw::Label* labels[] = {labelInfo2_, labelInfo1_};
     for (size_t i = 0; i < std::size(layout::kInfoLabels); ++i) {
         const layout::LabelLayout& d = layout::kInfoLabels[i];
@@ -274,32 +176,36 @@ void TFormMain::ApplyDpi(int dpi, POINT origin) {
     }
     for (size_t i = 0; i < std::size(layout::kButtons); ++i) {
         const layout::ButtonLayout& d = layout::kButtons[i];
-        controls::TSkinImageButton* b = Button(Wide(d.name));
-        if (!b)
-            continue;
-        fw::Picture* states[] = {&b->PicNormal(), &b->PicMouseOn(), &b->PicMouseDown()};
+        controls::TSkinImageButton& b = *buttons_[i];
+        // Filled in place, as a stored description does: the bounds below give the size.
+        fw::Picture* states[] = {&b.PicNormal(), &b.PicMouseOn(), &b.PicMouseDown()};
         for (size_t s = 0; s < kStates; ++s)
             if (pictures[i][s].HasImage())
                 states[s]->SetBitmap(std::move(pictures[i][s]));
-        b->SetBounds(Scaled(d.bounds.left), Scaled(d.bounds.top), Scaled(d.bounds.width),
-                     Scaled(d.bounds.height));
-        b->SetFocusedRectMargin(Scaled(2));
-        b->SetKeyboardFocusCue(FocusCue());
+        b.SetBounds(Scaled(d.bounds.left), Scaled(d.bounds.top), Scaled(d.bounds.width),
+                    Scaled(d.bounds.height));
+        b.SetFocusedRectMargin(Scaled(2));
+        b.SetKeyboardFocusCue(FocusCue());
     }
     if (fw::HighContrast())
         ContrastChanged(); // the info line's fonts were set as the layout has them
-    SetBounds(origin.x, origin.y, Width(), Height());
+    // Stored-property order: bounds, then the picture read in place (no assignment), then
+    // TransparentColor, whose assignment applies the skin once with the whole picture: the
+    // window's shape and client size.
     const layout::SkinLayout& d = layout::kSkin;
     controls::TSkinForm& skin = *SkinFormMain_;
     skin.SetBounds(Scaled(d.bounds.left), Scaled(d.bounds.top), Scaled(d.bounds.width),
                    Scaled(d.bounds.height));
-    skin.Glyph() = std::move(skinPicture);
-    skin.SetTransparentColor(d.transparentColor); // new shape, client size and face
+    if (skinPicture.HasImage())
+        skin.Glyph() = std::move(skinPicture);
+    skin.SetTransparentColor(d.transparentColor);
+    return true;
 }
 
 void TFormMain::DpiChanged(int dpi, const RECT& suggested) {
     // The size is the skin's at the new scale; the place is where Windows suggests.
-    ApplyDpi(dpi, POINT{suggested.left, suggested.top});
+    if (LayOut(dpi))
+        SetBounds(suggested.left, suggested.top, Width(), Height());
 }
 
 bool TFormMain::ScaledWindowSize(int dpi, SIZE& size) {
@@ -317,10 +223,33 @@ void TFormMain::KeepWithinReach() {
 }
 
 controls::TSkinImageButton* TFormMain::Button(const std::wstring& name) const noexcept {
-    for (const auto& c : Controls())
-        if (c->Name() == name)
-            return dynamic_cast<controls::TSkinImageButton*>(c.get());
+    for (controls::TSkinImageButton* b : buttons_)
+        if (b->Name() == name)
+            return b;
     return nullptr;
+}
+
+fw::PopupMenu* TFormMain::FindPopupMenu(std::wstring_view name) const noexcept {
+    for (fw::PopupMenu* m : dropMenus_)
+        if (m && m->Name() == name)
+            return m;
+    return nullptr;
+}
+
+const layout::ButtonLayout& TFormMain::Row(const fw::Control& button) const noexcept {
+    size_t i = 0;
+    while (i < buttons_.size() && buttons_[i] != &button)
+        ++i;
+    assert(i < buttons_.size() && "a launcher handler bound to a control that is not one of its buttons");
+    return layout::kButtons[i];
+}
+
+const layout::MenuEntryLayout& TFormMain::Row(const fw::MenuItem& entry) const noexcept {
+    size_t i = 0;
+    while (i < menuEntries_.size() && menuEntries_[i] != &entry)
+        ++i;
+    assert(i < menuEntries_.size() && "a launcher handler bound to an entry that is not one of its menus'");
+    return layout::kMenuEntries[i];
 }
 
 void TFormMain::SetInfoText(const std::wstring& text) {
@@ -335,40 +264,54 @@ void TFormMain::LaunchTool(const std::wstring& fileName) {
         UtilFuncs::OpenFileWithShell(path);
 }
 
-void TFormMain::DropMenu(fw::PopupMenu& menu, const fw::Control& button) {
-    const auto* b = dynamic_cast<const controls::TSkinCustomButton*>(&button);
+void TFormMain::StartTool(const layout::Action& action) {
+    assert(action.kind == layout::ActionKind::Tool);
+    LaunchTool(action.target);
+}
+
+void TFormMain::DropMenu(const fw::Control& button) {
+    const auto& b = static_cast<const controls::TSkinCustomButton&>(button);
+    fw::PopupMenu* menu = dropMenus_[static_cast<size_t>(&Row(button) - layout::kButtons)];
+    assert(menu && "a button that drops no menu");
     // Kept on purpose: Space or Enter opens the menu with its first entry
     // selected too, as every menu opened from the keyboard does.
-    const bool fromKeyboard = b && b->ClickedFromKeyboard();
     // The window has no border, so this is the button's lower-left corner on screen.
-    menu.Popup(Left() + button.Left(), Top() + button.Top() + button.Height(), Handle(), fromKeyboard);
+    menu->Popup(Left() + button.Left(), Top() + button.Top() + button.Height(), Handle(),
+                b.ClickedFromKeyboard());
+}
+
+void TFormMain::OpenAddress(const layout::Action& action) {
+    assert(action.kind == layout::ActionKind::Address);
+    UtilFuncs::OpenWithShell(action.target);
 }
 
 void TFormMain::ShowInfoText() {
     // The mouse has priority over the keyboard.
-    const fw::Control* shown = mouseButton_ ? mouseButton_ : keyboardButton_;
-    const char* text = shown ? HoverText(*shown) : nullptr;
-    SetInfoText(Wide(text ? text : layout::kWelcome));
+    const layout::ButtonLayout* shown = mouseRow_ ? mouseRow_ : keyboardRow_;
+    SetInfoText(Wide(shown ? shown->hoverText : layout::kWelcome));
 }
 
 void TFormMain::LargeButtonEntered(fw::Control& button) {
-    mouseButton_ = &button;
+    mouseRow_ = &Row(button);
     ShowInfoText();
 }
 
 void TFormMain::LargeButtonExited(fw::Control& button) {
-    if (mouseButton_ == &button)
-        mouseButton_ = nullptr;
+    if (mouseRow_ == &Row(button))
+        mouseRow_ = nullptr;
     ShowInfoText();
 }
 
 void TFormMain::FocusChanged(fw::Control* focused) {
     fw::Form::FocusChanged(focused);
-    const fw::Control* fromKeyboard =
-        focused && FocusFromKeyboard() && HoverText(*focused) ? focused : nullptr;
-    if (fromKeyboard == keyboardButton_)
+    const layout::ButtonLayout* fromKeyboard = nullptr;
+    if (focused && FocusFromKeyboard())
+        for (size_t i = 0; i < buttons_.size(); ++i)
+            if (buttons_[i] == focused && layout::kButtons[i].hoverText)
+                fromKeyboard = &layout::kButtons[i];
+    if (fromKeyboard == keyboardRow_)
         return;
-    keyboardButton_ = fromKeyboard;
+    keyboardRow_ = fromKeyboard;
     ShowInfoText();
 }
 
@@ -378,23 +321,33 @@ void TFormMain::ButtonMinClick(fw::Control&) {
 void TFormMain::ButtonClose2Click(fw::Control&) {
     Close();
 }
-void TFormMain::ButtonDataCDDVDClick(fw::Control&) {
-    LaunchTool(kToolDataCDDVD);
+void TFormMain::ButtonDataCDDVDClick(fw::Control& sender) {
+    StartTool(Row(sender).action);
 }
-void TFormMain::ButtonVCDDVDVideoClick(fw::Control&) {
-    LaunchTool(kToolVCDDVDVideo);
+void TFormMain::ButtonVCDDVDVideoClick(fw::Control& sender) {
+    StartTool(Row(sender).action);
 }
 void TFormMain::ButtonAudioCDClick(fw::Control& sender) {
-    DropMenu(*popupMenuAudioCD_, sender);
+    DropMenu(sender);
 }
 void TFormMain::ButtonMoreToolsClick(fw::Control& sender) {
-    DropMenu(*popupMenuMoreTools_, sender);
+    DropMenu(sender);
 }
-void TFormMain::ButtonHelpClick(fw::Control&) {
-    UtilFuncs::OpenWithShell(WebSiteAddress);
+void TFormMain::ButtonHelpClick(fw::Control& sender) {
+    OpenAddress(Row(sender).action);
 }
-void TFormMain::ButtonHomeClick(fw::Control&) {
-    UtilFuncs::OpenWithShell(WebSiteAddress);
+void TFormMain::ButtonAboutClick(fw::Control&) {
+    // Destroyed whatever the result, also when showing it ends by an exception.
+    auto dialog = std::make_unique<TFormAbout>(this);
+    const int left = Left() + (Width() - dialog->Width()) / 2,
+              top = Top() + (Height() - dialog->Height()) / 2;
+    // Wholly on the launcher's monitor, so that its title bar can be reached and read.
+    const RECT r = fw::InsideWorkArea({left, top, left + dialog->Width(), top + dialog->Height()}, Handle());
+    dialog->SetBounds(r.left, r.top, dialog->Width(), dialog->Height());
+    dialog->ShowModal();
+}
+void TFormMain::ButtonHomeClick(fw::Control& sender) {
+    OpenAddress(Row(sender).action);
 }
 void TFormMain::ButtonDataCDDVDMouseEnter(fw::Control& sender) {
     LargeButtonEntered(sender);
@@ -420,26 +373,26 @@ void TFormMain::ButtonAudioCDMouseExit(fw::Control& sender) {
 void TFormMain::ButtonMoreToolsMouseExit(fw::Control& sender) {
     LargeButtonExited(sender);
 }
-void TFormMain::Menu1Click(fw::MenuItem&) {
-    LaunchTool(kToolAudioCDBurner);
+void TFormMain::Menu1Click(fw::MenuItem& sender) {
+    StartTool(Row(sender).action);
 }
-void TFormMain::Menu2Click(fw::MenuItem&) {
-    LaunchTool(kToolAudioCDGrabber);
+void TFormMain::Menu2Click(fw::MenuItem& sender) {
+    StartTool(Row(sender).action);
 }
-void TFormMain::Menu3Click(fw::MenuItem&) {
-    LaunchTool(kToolISOBurner);
+void TFormMain::Menu3Click(fw::MenuItem& sender) {
+    StartTool(Row(sender).action);
 }
-void TFormMain::Menu4Click(fw::MenuItem&) {
-    LaunchTool(kToolISOGrabber);
+void TFormMain::Menu4Click(fw::MenuItem& sender) {
+    StartTool(Row(sender).action);
 }
-void TFormMain::Menu5Click(fw::MenuItem&) {
-    LaunchTool(kToolISOBuilder);
+void TFormMain::Menu5Click(fw::MenuItem& sender) {
+    StartTool(Row(sender).action);
 }
-void TFormMain::Menu6Click(fw::MenuItem&) {
-    LaunchTool(kToolDiscEraser);
+void TFormMain::Menu6Click(fw::MenuItem& sender) {
+    StartTool(Row(sender).action);
 }
-void TFormMain::Menu7Click(fw::MenuItem&) {
-    LaunchTool(kToolDeviceInfo);
+void TFormMain::Menu7Click(fw::MenuItem& sender) {
+    StartTool(Row(sender).action);
 }
 
 } // namespace ui

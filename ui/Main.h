@@ -2,13 +2,17 @@
 // handlers.
 #pragma once
 
+#include "LauncherLayout.h"
 #include "controls/SkinButtons.h"
 #include "controls/SkinForm.h"
 #include "framework/Form.h"
 #include "framework/Label.h"
 #include "framework/Menu.h"
 
+#include <array>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 namespace ui {
 
@@ -16,45 +20,49 @@ namespace ui {
 // the system hand, so every control that asks for it shows the system hand.
 void InitializeMainModule();
 
-class TFormMain : public fw::Form {
+class TFormMain : public fw::Form, public layout::Handlers {
 public:
     TFormMain();
 
     controls::TSkinForm& SkinFormMain() const noexcept { return *SkinFormMain_; }
     fw::Label& LabelInfo1() const noexcept { return *labelInfo1_; }
     fw::Label& LabelInfo2() const noexcept { return *labelInfo2_; }
+    // The picture buttons in the content table's order.
+    using Buttons = std::array<controls::TSkinImageButton*, std::size(layout::kButtons)>;
+    const Buttons& ImageButtons() const noexcept { return buttons_; }
     // The launcher's buttons and menus by name ("ButtonAudioCD", "PopupMenuAudioCD").
     controls::TSkinImageButton* Button(const std::wstring& name) const noexcept;
-    fw::PopupMenu& PopupMenuAudioCD() noexcept { return *popupMenuAudioCD_; }
-    fw::PopupMenu& PopupMenuMoreTools() noexcept { return *popupMenuMoreTools_; }
+    fw::PopupMenu& PopupMenuAudioCD() noexcept { return *FindPopupMenu(L"PopupMenuAudioCD"); }
+    fw::PopupMenu& PopupMenuMoreTools() noexcept { return *FindPopupMenu(L"PopupMenuMoreTools"); }
 
-    // Handlers, by control and event.
-    void ButtonMinClick(fw::Control& sender);
-    void ButtonClose2Click(fw::Control& sender);
-    void ButtonDataCDDVDClick(fw::Control& sender);
-    void ButtonVCDDVDVideoClick(fw::Control& sender);
-    void ButtonAudioCDClick(fw::Control& sender);
-    void ButtonMoreToolsClick(fw::Control& sender);
-    void ButtonHelpClick(fw::Control& sender);
-    void ButtonAboutClick(fw::Control& sender); // with the About dialog, in module about
-    void ButtonHomeClick(fw::Control& sender);
-    void ButtonDataCDDVDMouseEnter(fw::Control& sender);
-    void ButtonVCDDVDVideoMouseEnter(fw::Control& sender);
-    void ButtonAudioCDMouseEnter(fw::Control& sender);
-    void ButtonMoreToolsMouseEnter(fw::Control& sender);
-    void ButtonDataCDDVDMouseExit(fw::Control& sender);
-    void ButtonVCDDVDVideoMouseExit(fw::Control& sender);
-    void ButtonAudioCDMouseExit(fw::Control& sender);
-    void ButtonMoreToolsMouseExit(fw::Control& sender);
-    void Menu1Click(fw::MenuItem& sender);
-    void Menu2Click(fw::MenuItem& sender);
-    void Menu3Click(fw::MenuItem& sender);
-    void Menu4Click(fw::MenuItem& sender);
-    void Menu5Click(fw::MenuItem& sender);
-    void Menu6Click(fw::MenuItem& sender);
-    void Menu7Click(fw::MenuItem& sender);
+    // Handlers, by control and event; the content table binds them.
+    void ButtonMinClick(fw::Control& sender) override;
+    void ButtonClose2Click(fw::Control& sender) override;
+    void ButtonDataCDDVDClick(fw::Control& sender) override;
+    void ButtonVCDDVDVideoClick(fw::Control& sender) override;
+    void ButtonAudioCDClick(fw::Control& sender) override;
+    void ButtonMoreToolsClick(fw::Control& sender) override;
+    void ButtonHelpClick(fw::Control& sender) override;
+    void ButtonAboutClick(fw::Control& sender) override;
+    void ButtonHomeClick(fw::Control& sender) override;
+    void ButtonDataCDDVDMouseEnter(fw::Control& sender) override;
+    void ButtonVCDDVDVideoMouseEnter(fw::Control& sender) override;
+    void ButtonAudioCDMouseEnter(fw::Control& sender) override;
+    void ButtonMoreToolsMouseEnter(fw::Control& sender) override;
+    void ButtonDataCDDVDMouseExit(fw::Control& sender) override;
+    void ButtonVCDDVDVideoMouseExit(fw::Control& sender) override;
+    void ButtonAudioCDMouseExit(fw::Control& sender) override;
+    void ButtonMoreToolsMouseExit(fw::Control& sender) override;
+    void Menu1Click(fw::MenuItem& sender) override;
+    void Menu2Click(fw::MenuItem& sender) override;
+    void Menu3Click(fw::MenuItem& sender) override;
+    void Menu4Click(fw::MenuItem& sender) override;
+    void Menu5Click(fw::MenuItem& sender) override;
+    void Menu6Click(fw::MenuItem& sender) override;
+    void Menu7Click(fw::MenuItem& sender) override;
 
     void SetInfoText(const std::wstring& text);
+    // Starts the tool of that file name from the launcher's own directory.
     void LaunchTool(const std::wstring& fileName);
 
     // The info line follows the keyboard focus onto a large button too.
@@ -80,10 +88,18 @@ private:
     int Scaled(int length) const noexcept;
     // The keyboard's focus cue of the buttons at that scale.
     controls::TSkinFocusCue FocusCue() const noexcept;
-    // Lays the window out anew at dpi, with its top-left corner at origin (screen).
-    void ApplyDpi(int dpi, POINT origin);
-    // Opens the menu with its top-left corner at the button's lower-left corner.
-    void DropMenu(fw::PopupMenu& menu, const fw::Control& button);
+    // Places everything for dpi: the pictures, fonts, bounds and the window's shape, then
+    // lets the window paint once. False, with nothing changed, when the window has been
+    // laid out before and there is no artwork for dpi.
+    bool LayOut(int dpi);
+    // The row of one of the launcher's buttons or menu entries.
+    const layout::ButtonLayout& Row(const fw::Control& button) const noexcept;
+    const layout::MenuEntryLayout& Row(const fw::MenuItem& entry) const noexcept;
+    fw::PopupMenu* FindPopupMenu(std::wstring_view name) const noexcept;
+    // What a row's action says: start its tool, drop its menu under the button, open its address.
+    void StartTool(const layout::Action& action);
+    void DropMenu(const fw::Control& button);
+    void OpenAddress(const layout::Action& action);
     // The hover text of the large button under the mouse, else of the large
     // button that the keyboard focused, else the welcome text.
     void ShowInfoText();
@@ -93,10 +109,11 @@ private:
     controls::TSkinForm* SkinFormMain_ = nullptr;
     fw::Label* labelInfo2_ = nullptr;
     fw::Label* labelInfo1_ = nullptr;
-    fw::PopupMenu* popupMenuAudioCD_ = nullptr;
-    fw::PopupMenu* popupMenuMoreTools_ = nullptr;
-    const fw::Control* mouseButton_ = nullptr;    // the large button under the mouse
-    const fw::Control* keyboardButton_ = nullptr; // the large button focused from the keyboard
+    Buttons buttons_{};
+    std::array<fw::PopupMenu*, std::size(layout::kButtons)> dropMenus_{}; // by button; null: drops none
+    std::array<fw::MenuItem*, std::size(layout::kMenuEntries)> menuEntries_{};
+    const layout::ButtonLayout* mouseRow_ = nullptr;    // the large button under the mouse
+    const layout::ButtonLayout* keyboardRow_ = nullptr; // the large button focused from the keyboard
 };
 
 } // namespace ui

@@ -1,19 +1,18 @@
-// Module about: the About dialog, and the launcher's handler that opens it.
+// Module about: the About dialog.
 #include "about.h"
 
 #include "Addresses.h"
 #include "Artwork.h"
 #include "Common.h"
-#include "Main.h"
 #include "core/Scale.h"
 #include "framework/UtilFuncs.h"
 #include "framework/Application.h"
 #include "framework/Contrast.h"
 #include "framework/FocusProxy.h"
 #include "framework/GraphicRegistry.h"
-#include "framework/Monitors.h"
 
 #include <algorithm>
+#include <cassert>
 #include <memory>
 #include <stdexcept>
 
@@ -148,7 +147,8 @@ fw::Control& CreateKind(fw::WinControl& parent, Kind kind) {
     case Kind::Image:
         return parent.Create<fw::Image>();
     }
-    throw std::logic_error("unknown control kind");
+    assert(!"a control kind without a constructor");
+    __builtin_unreachable();
 }
 
 // A table's bounds at a scale; a length that follows the text stays so.
@@ -159,7 +159,7 @@ Bounds ScaledBounds(const Bounds& b, int dpi) {
     return {core::ScaleLength(b.left, dpi), core::ScaleLength(b.top, dpi), scaled(b.width), scaled(b.height)};
 }
 
-void ApplyLabel(fw::Label& label, const Bounds& b, const Settings& d) {
+void ApplyLabel(fw::Label& label, const Settings& d) {
     fw::Font font = label.GetFont();
     font.bold = d.bold;
     if (d.link) {
@@ -173,9 +173,6 @@ void ApplyLabel(fw::Label& label, const Bounds& b, const Settings& d) {
     label.SetTransparent(d.transparent);
     label.SetShowAccelChar(d.showAccelChar);
     label.SetWordWrap(d.wordWrap);
-    const bool autoSize = b.width == kAutoSize;
-    label.SetAutoSize(autoSize);
-    label.SetBounds(b.left, b.top, autoSize ? label.Width() : b.width, autoSize ? label.Height() : b.height);
     label.SetText(d.text);
     // A link is reported through its keyboard stand-in (BuildControls).
     label.SetAccessibleRole(d.link ? fw::AccRole::None : fw::AccRole::StaticText);
@@ -214,11 +211,10 @@ TFormAbout::TFormAbout(fw::Control* owner) : fw::Form(owner) {
     SetColor(kWindow.color);
     SetBorderStyle(kWindow.border);
     SetBorderIcons(kWindow.icons);
-    SetClientWidth(Scaled(kWindow.clientWidth));
-    SetClientHeight(Scaled(kWindow.clientHeight));
     // The system menu's icon at the left of the title is the application's.
     SetApplicationIcon(*this);
     BuildControls();
+    LayOut(Dpi());
     if (fw::HighContrast())
         ContrastChanged();
     OnCreate = [this](fw::Control& sender) { FormCreate(sender); };
@@ -243,31 +239,37 @@ fw::Control* TFormAbout::FindControl(const std::wstring& name) const {
 }
 
 void TFormAbout::BuildControls() {
+    // What does not change with the scale; LayOut gives the rest.
+    controls_.reserve(std::size(kControls));
     for (const ControlDescription& desc : kControls) {
-        fw::Control* parentControl = desc.parent ? FindControl(desc.parent) : this;
-        auto* parent = dynamic_cast<fw::WinControl*>(parentControl);
-        if (!parent)
-            throw std::logic_error("the About dialog's control table names a parent that holds no controls");
+        fw::WinControl* parent = this;
+        if (desc.parent) {
+            fw::Control* parentControl = FindControl(desc.parent);
+            assert(parentControl && parentControl->AsWinControl() &&
+                   "the control table names a parent before it, that holds controls");
+            parent = parentControl->AsWinControl();
+        }
         fw::Control& c = CreateKind(*parent, desc.kind);
+        controls_.push_back(&c);
         c.SetName(desc.name);
         const Settings& d = desc.settings;
-        const Bounds b = ScaledBounds(desc.bounds, Dpi());
         if (d.onClick) {
             const Handler h = d.onClick;
             c.OnClick = [this, h](fw::Control& sender) { (this->*h)(sender); };
         }
-        if (auto* w = dynamic_cast<fw::WinControl*>(&c); w && d.tabOrder != kNoTabOrder)
+        if (fw::WinControl* w = c.AsWinControl(); w && d.tabOrder != kNoTabOrder)
             w->SetTabOrder(d.tabOrder);
         switch (desc.kind) {
-        case Kind::Label:
-            ApplyLabel(static_cast<fw::Label&>(c), b, d);
+        case Kind::Label: {
+            auto& label = static_cast<fw::Label&>(c);
+            label.SetAutoSize(desc.bounds.width == kAutoSize);
+            ApplyLabel(label, d);
             continue;
+        }
         case Kind::Panel: {
             auto& panel = static_cast<fw::Panel&>(c);
             panel.SetBevelInner(d.bevelInner);
             panel.SetBevelOuter(d.bevelOuter);
-            panel.SetBevelWidth(Scaled(kBevelWidth));
-            panel.SetBorderWidth(Scaled(d.borderWidth));
             panel.SetColor(d.color);
             break;
         }
@@ -283,23 +285,20 @@ void TFormAbout::BuildControls() {
             image.SetCursor(fw::crHandPoint);
             image.SetAccessibleRole(fw::AccRole::Graphic);
             image.SetAccessibleName(kProductName);
-            // The stored picture: a failure to read it ends the dialog's creation.
-            LoadAboutPicture(image.GetPicture(), Dpi());
             break;
         }
         default:
             break;
         }
         c.SetText(d.text);
-        if (desc.kind != Kind::TabSheet) // the page control places its sheets
-            c.SetBounds(b.left, b.top, b.width, b.height);
     }
     // The links take the keyboard focus through stand-ins, after the other
     // controls of their page in the tab order: Enter or Space opens them.
-    for (const ControlDescription& desc : kControls) {
+    for (size_t i = 0; i < std::size(kControls); ++i) {
+        const ControlDescription& desc = kControls[i];
         if (!desc.settings.address)
             continue;
-        auto& label = Get<fw::Label>(desc.name);
+        auto& label = static_cast<fw::Label&>(*controls_[i]);
         auto& proxy = label.Parent()->Create<fw::FocusProxy>(label);
         proxy.SetName(std::wstring(desc.name) + L"Focus");
         proxy.SetAccessibleRole(fw::AccRole::Link);
@@ -311,48 +310,60 @@ int TFormAbout::Scaled(int length) const noexcept {
     return core::ScaleLength(length, Dpi());
 }
 
-void TFormAbout::PlaceControls() {
-    const int dpi = Dpi();
-    for (const ControlDescription& desc : kControls) {
-        fw::Control* c = FindControl(desc.name);
-        if (!c)
-            continue;
+void TFormAbout::LayOut(int dpi) {
+    // The picture first: a failure to read it changes nothing (and ends the dialog's creation).
+    fw::Picture picture;
+    LoadAboutPicture(picture, dpi);
+    LayoutScope onePaintAfterwards(*this);
+    SetDpi(dpi);
+    SetFont(TahomaFont(dpi));
+    for (size_t i = 0; i < std::size(kControls); ++i) {
+        const ControlDescription& desc = kControls[i];
+        fw::Control& c = *controls_[i];
         const Bounds b = ScaledBounds(desc.bounds, dpi);
-        if (auto* label = dynamic_cast<fw::Label*>(c)) {
+        switch (desc.kind) {
+        case Kind::Label: {
+            auto& label = static_cast<fw::Label&>(c);
             // Own fonts (bold, links) keep their look at the new height; the others follow the form's.
-            if (!label->ParentFont()) {
-                fw::Font font = label->GetFont();
+            if (!label.ParentFont()) {
+                fw::Font font = label.GetFont();
                 font.height = TahomaFont(dpi).height;
-                label->SetFont(font);
+                label.SetFont(font);
             }
             const bool autoSize = desc.bounds.width == kAutoSize;
-            label->SetBounds(b.left, b.top, autoSize ? label->Width() : b.width,
-                             autoSize ? label->Height() : b.height);
+            label.SetBounds(b.left, b.top, autoSize ? label.Width() : b.width,
+                            autoSize ? label.Height() : b.height);
             continue;
         }
-        if (auto* panel = dynamic_cast<fw::Panel*>(c)) {
-            panel->SetBevelWidth(Scaled(kBevelWidth));
-            panel->SetBorderWidth(Scaled(desc.settings.borderWidth));
+        case Kind::TabSheet:
+            continue; // the page control places its sheets
+        case Kind::Panel: {
+            auto& panel = static_cast<fw::Panel&>(c);
+            panel.SetBevelWidth(Scaled(kBevelWidth));
+            panel.SetBorderWidth(Scaled(desc.settings.borderWidth));
+            break;
         }
-        if (auto* image = dynamic_cast<fw::Image*>(c)) {
-            LoadAboutPicture(image->GetPicture(), dpi);
-            image->PictureChanged();
+        case Kind::Image: {
+            auto& image = static_cast<fw::Image&>(c);
+            image.GetPicture() = std::move(picture);
+            image.PictureChanged();
+            break;
         }
-        if (desc.kind != Kind::TabSheet)
-            c->SetBounds(b.left, b.top, b.width, b.height);
+        default:
+            break;
+        }
+        c.SetBounds(b.left, b.top, b.width, b.height);
     }
+    // The client area is the table's at that scale, in whatever frame the window has there.
+    SetClientWidth(Scaled(kWindow.clientWidth));
+    SetClientHeight(Scaled(kWindow.clientHeight));
     KeepWithinPage(*this);
 }
 
 void TFormAbout::DpiChanged(int dpi, const RECT& suggested) {
-    SetDpi(dpi);
-    SetFont(TahomaFont(dpi));
-    PlaceControls();
-    // The place is the suggested one; the client area the table's at the new scale, in
-    // whatever frame the window has there.
+    LayOut(dpi);
+    // The place is the suggested one.
     SetBounds(suggested.left, suggested.top, Width(), Height());
-    SetClientWidth(Scaled(kWindow.clientWidth));
-    SetClientHeight(Scaled(kWindow.clientHeight));
 }
 
 void TFormAbout::ContrastChanged() {
@@ -397,17 +408,6 @@ void TFormAbout::ButtonUpdatesClick(fw::Control&) {
 
 void TFormAbout::ImageLeftClick(fw::Control&) {
     UtilFuncs::OpenWithShell(WebSiteAddress);
-}
-
-void TFormMain::ButtonAboutClick(fw::Control&) {
-    // Destroyed whatever the result, also when showing it ends by an exception.
-    auto dialog = std::make_unique<TFormAbout>(this);
-    const int left = Left() + (Width() - dialog->Width()) / 2,
-              top = Top() + (Height() - dialog->Height()) / 2;
-    // Wholly on the launcher's monitor, so that its title bar can be reached and read.
-    const RECT r = fw::InsideWorkArea({left, top, left + dialog->Width(), top + dialog->Height()}, Handle());
-    dialog->SetBounds(r.left, r.top, dialog->Width(), dialog->Height());
-    dialog->ShowModal();
 }
 
 } // namespace ui

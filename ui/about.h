@@ -1,6 +1,5 @@
 // Module about: the About dialog TFormAbout. The launcher's ButtonAboutClick
-// (a TFormMain method, defined with this module) creates, centres, shows and
-// destroys it.
+// creates, centres, shows and destroys it.
 #pragma once
 
 #include "framework/Form.h"
@@ -16,6 +15,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace ui {
 
@@ -61,8 +61,11 @@ private:
     void BuildControls();
     // A length of the dialog's tables at the scale it is laid out for.
     int Scaled(int length) const noexcept;
-    // Places and sizes every control of the table, and the picture, at the form's scale.
-    void PlaceControls();
+    // Places everything for dpi: the fonts, the bevels, the picture, every control's bounds
+    // and the client size; then lets the window paint once.
+    void LayOut(int dpi);
+
+    std::vector<fw::Control*> controls_; // in the control table's order
 };
 
 } // namespace ui

@@ -80,10 +80,15 @@ std::string LayoutJson() {
     out << "\n  ],\n";
     out << "  \"menus\": [";
     separator = "\n";
-    for (const MenuLayout& m : kMenus) {
-        const Point drop = DropPoint(Button(m.button));
-        out << separator << "    {\"name\": " << Quoted(m.name) << ", \"button\": " << Quoted(m.button)
-            << ", \"dropPoint\": {\"x\": " << drop.x << ", \"y\": " << drop.y << "}}";
+    for (const ButtonLayout& b : kButtons) {
+        if (b.action.kind != ActionKind::Menu) {
+            continue;
+        }
+        const Point drop = DropPoint(b);
+        const std::wstring_view menu = b.action.target;
+        out << separator << "    {\"name\": " << Quoted(std::string(menu.begin(), menu.end()).c_str())
+            << ", \"button\": " << Quoted(b.name) << ", \"dropPoint\": {\"x\": " << drop.x
+            << ", \"y\": " << drop.y << "}}";
         separator = ",\n";
     }
     out << "\n  ]\n}\n";
