@@ -189,10 +189,18 @@ void TSkinCustomButton::Repaint() {
     // Every state change repaints: the one place to tell assistive technology too.
     if (HandleAllocated())
         ReportStateChange();
-    // Through the paint message, as every window paints, and at once: the new face shows
-    // before the next message is handled (a press, the hover found at idle). A window that is
-    // not shown yet gets its whole face from its first paint.
-    fw::WinControl::Repaint();
+    HWND wnd = HandleIfAllocated();
+    // A window that is not shown yet gets its whole face from its first paint, and a form
+    // being laid out paints once when it is done.
+    if (!wnd || !::IsWindowVisible(wnd) || PaintsHeldBack())
+        return;
+    // Painted straight onto the window: the same face as a paint message
+    // draws, without the round trips of invalidating and validating. Whatever
+    // was invalid before is still painted by the next paint message.
+    // (Through InvalidateRect and UpdateWindow, under Wine a button now and then
+    // misses the pointer's leave or arrival and shows the wrong picture.)
+    fw::WindowDC dc(wnd);
+    PaintFace(dc.get());
 }
 
 void TSkinCustomButton::SetEnabled(bool e) {
@@ -351,78 +359,99 @@ LRESULT TSkinCustomButton::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
     case WM_KEYUP:
-    case WM_SYSKEYUP: {
-        // KeyDown and KeyUp tell a plain key from a system key by the message.
-        struct Restore {
-            UINT& m;
-            UINT old;
-            ~Restore() { m = old; }
-        } restore{keyMessage_, std::exchange(keyMessage_, msg)};
-        return fw::WinControl::WndProc(msg, wp, lp);
-    }
+    case WM_SYSKEYUP:
+        return KeyMessage(msg, wp, lp);
     case WM_ERASEBKGND:
         return 1; // never erased: the paint covers every pixel
     case WM_PAINT:
-        if (wp) {
-            PaintFace(reinterpret_cast<HDC>(wp));
-        } else {
-            fw::PaintDC pdc(HandleIfAllocated());
-            PaintFace(pdc.get());
-        }
+        PaintRequested(reinterpret_cast<HDC>(wp));
         return 0;
     case WM_PRINTCLIENT:
         PaintFace(reinterpret_cast<HDC>(wp));
         return 0;
     case WM_SETFOCUS:
-    case WM_KILLFOCUS: {
-        // Remembered: asking the system for the focus at every paint costs a round trip.
-        hasFocus_ = msg == WM_SETFOCUS;
-        const LRESULT r = fw::WinControl::WndProc(msg, wp, lp);
-        Repaint();
-        return r;
-    }
+    case WM_KILLFOCUS:
+        return FocusMessage(msg, wp, lp);
     case WM_GETDLGCODE:
-        // The Down key is a menu button's own; the other arrows still move the focus.
-        if (hasPopup_ && lp) {
-            const MSG* m = reinterpret_cast<const MSG*>(lp);
-            if ((m->message == WM_KEYDOWN || m->message == WM_SYSKEYDOWN) && m->wParam == VK_DOWN &&
-                !(fw::KeyboardShiftState() & (fw::ssShift | fw::ssCtrl)))
-                return DLGC_WANTARROWS;
-        }
+        if (WantsDownKey(reinterpret_cast<const MSG*>(lp)))
+            return DLGC_WANTARROWS;
         break;
     case WM_TIMER:
         if (wp != kRepeatTimerId)
             break;
-        if (OnMouseContinuouslyDown)
-            OnMouseContinuouslyDown(*this);
+        RepeatTimerTick();
         return 0;
-    case WM_CAPTURECHANGED: {
-        const LRESULT r = fw::WinControl::WndProc(msg, wp, lp);
-        // Without the capture the mouse press is over, whether by the release
-        // or because another window took the mouse (a system move, a menu):
-        // the timer must not run on, nor the pressed face stay. Kept on
-        // purpose: a press whose capture was taken pops up and its release
-        // does not click, as the system's own buttons behave.
-        if (repeatTimerExists_) {
-            StopRepeatTimer();
-            if (mousePressed_) {
-                mousePressed_ = false;
-                Repaint();
-            }
-        }
-        return r;
-    }
-    case WM_SETTEXT: {
-        const LRESULT r = fw::WinControl::WndProc(msg, wp, lp);
-        const auto* s = reinterpret_cast<const wchar_t*>(lp);
-        if (const std::wstring text = s ? s : L""; text != Text())
-            SetText(text);
-        return r;
-    }
+    case WM_CAPTURECHANGED:
+        return CaptureMessage(msg, wp, lp);
+    case WM_SETTEXT:
+        return SetTextMessage(msg, wp, lp);
     default:
         break;
     }
     return fw::WinControl::WndProc(msg, wp, lp);
+}
+
+void TSkinCustomButton::PaintRequested(HDC dc) {
+    if (dc) {
+        PaintFace(dc);
+        return;
+    }
+    fw::PaintDC pdc(HandleIfAllocated());
+    PaintFace(pdc.get());
+}
+
+LRESULT TSkinCustomButton::FocusMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    // Remembered: asking the system for the focus at every paint costs a round trip.
+    hasFocus_ = msg == WM_SETFOCUS;
+    const LRESULT r = fw::WinControl::WndProc(msg, wp, lp);
+    Repaint();
+    return r;
+}
+
+bool TSkinCustomButton::WantsDownKey(const MSG* m) const noexcept {
+    // The Down key is a menu button's own; the other arrows still move the focus.
+    return hasPopup_ && m && (m->message == WM_KEYDOWN || m->message == WM_SYSKEYDOWN) &&
+           m->wParam == VK_DOWN && !(fw::KeyboardShiftState() & (fw::ssShift | fw::ssCtrl));
+}
+
+void TSkinCustomButton::RepeatTimerTick() {
+    if (OnMouseContinuouslyDown)
+        OnMouseContinuouslyDown(*this);
+}
+
+LRESULT TSkinCustomButton::KeyMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    // KeyDown and KeyUp tell a plain key from a system key by the message.
+    struct Restore {
+        UINT& m;
+        UINT old;
+        ~Restore() { m = old; }
+    } restore{keyMessage_, std::exchange(keyMessage_, msg)};
+    return fw::WinControl::WndProc(msg, wp, lp);
+}
+
+LRESULT TSkinCustomButton::CaptureMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    const LRESULT r = fw::WinControl::WndProc(msg, wp, lp);
+    // Without the capture the mouse press is over, whether by the release
+    // or because another window took the mouse (a system move, a menu). Kept
+    // on purpose: a press whose capture was taken pops up and its release does
+    // not click, as the system's own buttons behave.
+    // the timer must not run on, nor the pressed face stay.
+    if (repeatTimerExists_) {
+        StopRepeatTimer();
+        if (mousePressed_) {
+            mousePressed_ = false;
+            Repaint();
+        }
+    }
+    return r;
+}
+
+LRESULT TSkinCustomButton::SetTextMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    const LRESULT r = fw::WinControl::WndProc(msg, wp, lp);
+    const auto* s = reinterpret_cast<const wchar_t*>(lp);
+    if (const std::wstring text = s ? s : L""; text != Text())
+        SetText(text);
+    return r;
 }
 
 // Painting.

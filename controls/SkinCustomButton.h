@@ -129,6 +129,15 @@ protected:
     void DrawPicture(fw::Canvas& canvas, const fw::Bitmap& bitmap, const RECT& dst);
 
 private:
+    // The handlers of WndProc.
+    void PaintRequested(HDC dc); // WM_PAINT: into the DC given, or between BeginPaint and EndPaint
+    LRESULT FocusMessage(UINT msg, WPARAM wp, LPARAM lp);
+    bool WantsDownKey(const MSG* m) const noexcept;
+    void RepeatTimerTick();
+    LRESULT KeyMessage(UINT msg, WPARAM wp, LPARAM lp);
+    LRESULT CaptureMessage(UINT msg, WPARAM wp, LPARAM lp);
+    LRESULT SetTextMessage(UINT msg, WPARAM wp, LPARAM lp);
+
     void FileThemeRemoved(TSkinFileTheme& theme) override;
     void StartRepeatTimer();
     void StopRepeatTimer() noexcept;

@@ -34,6 +34,21 @@ constexpr AccStates Linked = 0x400000;
 constexpr AccStates HasPopup = 0x40000000;
 } // namespace acc
 
+// The windows' side of the objects that answer clients. The objects are built on the windows
+// (AccessibleObject.h); the windows only hand them these requests.
+class WinControl;
+class AccessibleObject;
+// WM_GETOBJECT (wp, lp) to the control's window: true, with the answer in result, when the
+// window's client area has an object of ours; false when the system's object serves.
+bool AnswerObjectRequest(WinControl& control, WPARAM wp, LPARAM lp, LRESULT& result);
+// Cuts the object off from its window and lets go of the window's reference.
+void DisconnectAccessible(AccessibleObject*& object) noexcept;
+// The message that runs a default action asked for by a client, posted to the
+// window so that the client's call returns before a menu or dialog opens:
+// wParam 0 for the window's own control, else the child id.
+UINT AccessibleActionMessage() noexcept;
+void RunAccessibleAction(WinControl& control, WPARAM childId);
+
 // Tells clients that something about the control changed (EVENT_OBJECT_*):
 // for a windowed control its own window's client object, for a windowless one
 // its child element in its window's object. Nothing while no window exists.

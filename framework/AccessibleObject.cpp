@@ -426,6 +426,18 @@ IAccessible* AccessibleObjectOf(WinControl& control) {
     return control.accessible_;
 }
 
+bool AnswerObjectRequest(WinControl& control, WPARAM wp, LPARAM lp, LRESULT& result) {
+    // lParam is a 32-bit object id, whatever the width of LPARAM.
+    if (static_cast<LONG>(static_cast<DWORD>(lp)) != OBJID_CLIENT)
+        return false;
+    IAccessible* acc = AccessibleObjectOf(control);
+    if (!acc)
+        return false;
+    result = syslib::LresultFromObject(__uuidof(IAccessible), wp, acc);
+    acc->Release();
+    return true;
+}
+
 void DisconnectAccessible(AccessibleObject*& object) noexcept {
     if (!object)
         return;

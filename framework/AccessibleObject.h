@@ -22,14 +22,8 @@ class AccessibleObject;
 
 // The object for the window's client area, as WM_GETOBJECT hands it on: a new
 // reference, or null while no window exists or when the system's object serves.
+// What the windows themselves call is in Accessibility.h.
 IAccessible* AccessibleObjectOf(WinControl& control);
-// Cuts the object off from its window and lets go of the window's reference.
-void DisconnectAccessible(AccessibleObject*& object) noexcept;
-// The message that runs a default action asked for by a client, posted to the
-// window so that the client's call returns before a menu or dialog opens:
-// wParam 0 for the window's own control, else the child id.
-UINT AccessibleActionMessage() noexcept;
-void RunAccessibleAction(WinControl& control, WPARAM childId);
 // The child id of a control in its window's object; 0 when it is not reported.
 long AccessibleChildId(const WinControl& parent, const Control& child);
 

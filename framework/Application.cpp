@@ -8,6 +8,10 @@
 
 namespace fw {
 
+AppHost& Host() {
+    return Application::Instance();
+}
+
 Application& Application::Instance() {
     static Application app;
     return app;
@@ -319,6 +323,12 @@ void Application::Idle() {
         if (capture != c)
             c = nullptr;
     }
+    // The window under the mouse reports when the mouse leaves it, so that an idle step runs
+    // then and finds the leave, also when the mouse came without a move message of its own
+    // (a window shown under a resting pointer).
+    if (c)
+        if (WinControl* host = c->IsWindowed() ? c->AsWinControl() : c->Parent())
+            host->TrackMouseLeave();
     if (c == mouseControl_)
         return;
     Control* old = mouseControl_;

@@ -7,6 +7,7 @@
 // cursors, the owner window, the loop), so this header knows them only by name.
 #pragma once
 
+#include "AppHost.h"
 #include "Handles.h"
 #include "Types.h"
 
@@ -21,7 +22,7 @@ namespace fw {
 class Control;
 class Form;
 
-class Application {
+class Application final : public AppHost {
 public:
     static Application& Instance();
     Application(const Application&) = delete;
@@ -33,18 +34,18 @@ public:
     const std::wstring& Title() const noexcept { return title_; }
     void SetTitle(const std::wstring& title);
     // The application's own top-level window, created on first use.
-    HWND Handle();
+    HWND Handle() override;
     static constexpr const wchar_t* kWindowClass = L"OrvalisApplication";
     // Sent to that window by a second start of the program: show yourself.
     static UINT ShowMessage() noexcept;
     // Its answer from a program that has shown itself; 0 from one that is closing.
     static constexpr LRESULT kShownReply = 0x4F52;
 
-    HCURSOR GetCursor(CursorId id) const noexcept;
+    HCURSOR GetCursor(CursorId id) const noexcept override;
     void SetCursorEntry(CursorId id, HCURSOR cursor) noexcept;
     // The application-wide cursor override; crDefault clears it and lets the
     // window under the mouse choose its cursor again at once.
-    CursorId ScreenCursor() const noexcept { return screenCursor_; }
+    CursorId ScreenCursor() const noexcept override { return screenCursor_; }
     void SetScreenCursor(CursorId id);
 
     // Takes ownership of a form; the first one becomes the main form.
@@ -55,24 +56,21 @@ public:
         return ref;
     }
     void AddForm(std::unique_ptr<Form> form);
-    Form* MainForm() const noexcept { return mainForm_; }
+    Form* MainForm() const noexcept override { return mainForm_; }
     // Destroys all forms the application owns (shutdown).
     void DestroyForms() noexcept;
 
     // Shows the main form and runs the loop until it closes.
     void Run();
     // Handles one message, or runs idle work and waits when there is none.
-    void HandleMessage();
+    void HandleMessage() override;
     // Handles every pending message, then idle work, without waiting.
     void ProcessMessages();
-    // Ends the loops: every one returns as soon as the current message is handled,
-    // and an open drop menu closes.
-    void Terminate() noexcept;
-    // The session ends (or an installer closes the program): end as a close does.
-    void EndSession() noexcept;
-    bool Terminated() const noexcept { return terminated_; }
+    void Terminate() noexcept override;
+    void EndSession() noexcept override;
+    bool Terminated() const noexcept override { return terminated_; }
 
-    void Minimize();
+    void Minimize() override;
     void Restore();
     // Restores the application if it is minimised, and brings its active
     // window (the dialog while one is open) to the front.
@@ -81,17 +79,17 @@ public:
     // Mouse enter and leave, found when the queue has run empty.
     void Idle();
     Control* MouseControl() const noexcept { return mouseControl_; }
-    void ControlDestroying(Control* c) noexcept;
+    void ControlDestroying(Control* c) noexcept override;
 
     // The one handler: call from a catch block. Shows the message in an error
     // box unless OnException is set.
-    void HandleException() noexcept;
+    void HandleException() noexcept override;
     std::function<void(const std::wstring& message)> OnException;
 
     // Offered every message before dispatch: dialog keys and characters.
     bool PreTranslate(MSG& msg);
     // Whether the user's last key or mouse press came from the keyboard.
-    bool LastInputFromKeyboard() const noexcept { return lastInputKeyboard_; }
+    bool LastInputFromKeyboard() const noexcept override { return lastInputKeyboard_; }
 
 private:
     Application();

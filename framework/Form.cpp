@@ -1,6 +1,6 @@
 #include "Form.h"
 
-#include "Application.h"
+#include "AppHost.h"
 #include "Contrast.h"
 #include "Dpi.h"
 
@@ -27,13 +27,13 @@ Form::~Form() {
     focused_ = nullptr;
     DestroyChildren();
     focused_ = nullptr;
-    Application::Instance().ControlDestroying(this);
+    Host().ControlDestroying(this);
 }
 
 void Form::ChildDestroying(Control& child) noexcept {
     if (focused_ == &child)
         focused_ = nullptr;
-    Application::Instance().ControlDestroying(&child);
+    Host().ControlDestroying(&child);
 }
 
 void Form::ControlFocused(WinControl& control) {
@@ -107,7 +107,7 @@ void Form::CreateParamsFor(CreateParams& p) {
         p.style |= WS_VISIBLE;
     p.exStyle = ExStyleBits();
     auto* ownerForm = dynamic_cast<Form*>(Owner());
-    p.parent = ownerForm ? ownerForm->Handle() : Application::Instance().Handle();
+    p.parent = ownerForm ? ownerForm->Handle() : Host().Handle();
 }
 
 SIZE Form::FrameSize() const noexcept {
@@ -215,8 +215,8 @@ void Form::Hide() {
 void Form::Close() {
     if (modal_)
         modalResult_ = mrCancel;
-    else if (Application::Instance().MainForm() == this)
-        Application::Instance().Terminate();
+    else if (Host().MainForm() == this)
+        Host().Terminate();
     else
         Hide();
 }
@@ -245,7 +245,7 @@ int Form::ShowModal() {
     if (::GetCapture())
         ::SendMessageW(::GetCapture(), WM_CANCELMODE, 0, 0);
     ::ReleaseCapture();
-    Application& app = Application::Instance();
+    AppHost& app = Host();
     HWND self = Handle();
     DisabledWindows disabled{self, {}};
     ::EnumThreadWindows(::GetCurrentThreadId(), &DisableOne, reinterpret_cast<LPARAM>(&disabled));
@@ -300,7 +300,7 @@ void Form::ShowFocusCues() {
 LRESULT Form::ChangeUIState(WORD action, WORD flags) {
     flags &= UISF_HIDEFOCUS | UISF_HIDEACCEL | UISF_ACTIVE;
     if (action == UIS_INITIALIZE)
-        action = Application::Instance().LastInputFromKeyboard() ? UIS_CLEAR : UIS_SET;
+        action = Host().LastInputFromKeyboard() ? UIS_CLEAR : UIS_SET;
     if (action != UIS_SET && action != UIS_CLEAR)
         return 0;
     const WORD next = static_cast<WORD>(action == UIS_SET ? uiState_ | flags : uiState_ & ~flags);
@@ -454,7 +454,7 @@ LRESULT Form::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
         break;
     case WM_ENDSESSION:
         if (wp)
-            Application::Instance().EndSession();
+            Host().EndSession();
         return 0;
     case WM_DISPLAYCHANGE:
         KeepWithinReach();
@@ -471,8 +471,8 @@ LRESULT Form::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
         SendCancelMode();
         break;
     case WM_SYSCOMMAND:
-        if ((wp & 0xFFF0) == SC_MINIMIZE && Application::Instance().MainForm() == this) {
-            Application::Instance().Minimize();
+        if ((wp & 0xFFF0) == SC_MINIMIZE && Host().MainForm() == this) {
+            Host().Minimize();
             return 0;
         }
         break;

@@ -1,7 +1,6 @@
 #include "WinControl.h"
 
-#include "AccessibleObject.h"
-#include "Application.h"
+#include "AppHost.h"
 
 #include <algorithm>
 #include <set>
@@ -153,7 +152,7 @@ LRESULT WinControl::Dispatch(UINT msg, WPARAM wp, LPARAM lp) noexcept {
     try {
         return WndProc(msg, wp, lp);
     } catch (...) {
-        Application::Instance().HandleException();
+        Host().HandleException();
         return 0;
     }
 }
@@ -243,76 +242,29 @@ LRESULT WinControl::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
     }
     switch (msg) {
     case WM_GETOBJECT:
-        // lParam is a 32-bit object id, whatever the width of LPARAM.
-        if (static_cast<LONG>(static_cast<DWORD>(lp)) == OBJID_CLIENT) {
-            if (IAccessible* acc = AccessibleObjectOf(*this)) {
-                const LRESULT r = syslib::LresultFromObject(__uuidof(IAccessible), wp, acc);
-                acc->Release();
-                return r;
-            }
-        }
+        if (LRESULT answer = 0; AnswerObjectRequest(*this, wp, lp, answer))
+            return answer;
         break;
     case WM_CHANGEUISTATE:
-        // A child window hands the request to its parent; the top-level window decides.
-        if (HWND parent = ::GetParent(wnd_.get());
-            parent && (::GetWindowLongW(wnd_.get(), GWL_STYLE) & WS_CHILD)) {
-            ::SendMessageW(parent, WM_CHANGEUISTATE, wp, lp);
+        if (PassUIStateToParent(wp, lp))
             return 0;
-        }
         break;
-    case WM_PAINT: {
+    case WM_PAINT:
         if (systemProc_)
             break; // a system control paints itself
-        if (wp) {  // painting into a DC that someone else provides
-            RECT clip;
-            ::GetClipBox(reinterpret_cast<HDC>(wp), &clip);
-            PaintTo(reinterpret_cast<HDC>(wp), clip);
-            return 0;
-        }
-        inBeginPaint_ = true;
-        PaintDC pdc(wnd_.get());
-        inBeginPaint_ = false;
-        // Background, face and windowless children go into the buffer, then one blit.
-        const RECT client = ClientRect();
-        buffer_.Paint(pdc.get(), SIZE{client.right, client.bottom}, pdc.rect(),
-                      [&](Canvas& buffer) { PaintTo(buffer.Handle(), pdc.rect()); });
+        PaintRequested(reinterpret_cast<HDC>(wp));
         return 0;
-    }
-    case WM_ERASEBKGND: {
+    case WM_ERASEBKGND:
         if (systemProc_)
             break;
-        if (inBeginPaint_)
-            return 1; // the paint's buffer draws the background
-        Canvas canvas(reinterpret_cast<HDC>(wp));
-        EraseBackground(canvas);
+        EraseRequested(reinterpret_cast<HDC>(wp));
         return 1;
-    }
-    case WM_SETCURSOR: {
-        if (reinterpret_cast<HWND>(wp) != wnd_.get() || LOWORD(lp) != HTCLIENT)
-            break;
-        Application& app = Application::Instance();
-        if (app.ScreenCursor() != crDefault) {
-            ::SetCursor(app.GetCursor(app.ScreenCursor()));
+    case WM_SETCURSOR:
+        if (reinterpret_cast<HWND>(wp) == wnd_.get() && LOWORD(lp) == HTCLIENT && SetCursorUnderMouse())
             return TRUE;
-        }
-        POINT p;
-        ::GetCursorPos(&p);
-        ::ScreenToClient(wnd_.get(), &p);
-        Control* c = ControlAtPos(p);
-        const CursorId id = c && c->Cursor() != crDefault ? c->Cursor() : Cursor();
-        if (id != crDefault) {
-            ::SetCursor(app.GetCursor(id));
-            return TRUE;
-        }
         break;
-    }
     case WM_MOUSEMOVE:
-        if (!trackingLeave_) {
-            // The leave message only wakes the loop, whose idle step then finds
-            // that the cursor has left.
-            TRACKMOUSEEVENT tme{sizeof tme, TME_LEAVE, wnd_.get(), 0};
-            trackingLeave_ = ::TrackMouseEvent(&tme) != FALSE;
-        }
+        TrackMouseLeave();
         [[fallthrough]];
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
@@ -332,38 +284,23 @@ LRESULT WinControl::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
         trackingLeave_ = false;
         return 0;
     case WM_CAPTURECHANGED:
-        for (auto& c : controls_)
-            c->CaptureLost();
-        CaptureLost();
+        CaptureChanged();
         break;
     case WM_SETFOCUS:
         if (WinControl* p = Parent())
             p->ControlFocused(*this);
         break;
     case WM_KEYDOWN:
-    case WM_SYSKEYDOWN: {
-        WORD key = static_cast<WORD>(wp);
-        KeyDown(key, KeyboardShiftState());
-        if (key == 0)
-            return 0;
-        break;
-    }
+    case WM_SYSKEYDOWN:
     case WM_KEYUP:
-    case WM_SYSKEYUP: {
-        WORD key = static_cast<WORD>(wp);
-        KeyUp(key, KeyboardShiftState());
-        if (key == 0)
+    case WM_SYSKEYUP:
+        if (KeyConsumed(msg, wp))
             return 0;
         break;
-    }
-    case WM_CHAR: {
-        wchar_t ch = static_cast<wchar_t>(wp);
-        KeyPress(ch);
-        if (ch == 0)
+    case WM_CHAR:
+        if (CharConsumed(wp))
             return 0;
-        wp = ch;
         break;
-    }
     case WM_WINDOWPOSCHANGED:
         UpdateBoundsFromWindow();
         break;
@@ -371,6 +308,86 @@ LRESULT WinControl::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
         break;
     }
     return DefWndProc(msg, wp, lp);
+}
+
+bool WinControl::PassUIStateToParent(WPARAM wp, LPARAM lp) {
+    // A child window hands the request to its parent; the top-level window decides.
+    HWND parent = ::GetParent(wnd_.get());
+    if (!parent || !(::GetWindowLongW(wnd_.get(), GWL_STYLE) & WS_CHILD))
+        return false;
+    ::SendMessageW(parent, WM_CHANGEUISTATE, wp, lp);
+    return true;
+}
+
+void WinControl::PaintRequested(HDC dc) {
+    if (dc) { // painting into a DC that someone else provides
+        RECT clip;
+        ::GetClipBox(dc, &clip);
+        PaintTo(dc, clip);
+        return;
+    }
+    inBeginPaint_ = true;
+    PaintDC pdc(wnd_.get());
+    inBeginPaint_ = false;
+    // Background, face and windowless children go into the buffer, then one blit.
+    const RECT client = ClientRect();
+    buffer_.Paint(pdc.get(), SIZE{client.right, client.bottom}, pdc.rect(),
+                  [&](Canvas& buffer) { PaintTo(buffer.Handle(), pdc.rect()); });
+}
+
+void WinControl::EraseRequested(HDC dc) {
+    if (inBeginPaint_)
+        return; // the paint's buffer draws the background
+    Canvas canvas(dc);
+    EraseBackground(canvas);
+}
+
+bool WinControl::SetCursorUnderMouse() {
+    AppHost& app = Host();
+    if (app.ScreenCursor() != crDefault) {
+        ::SetCursor(app.GetCursor(app.ScreenCursor()));
+        return true;
+    }
+    POINT p;
+    ::GetCursorPos(&p);
+    ::ScreenToClient(wnd_.get(), &p);
+    Control* c = ControlAtPos(p);
+    const CursorId id = c && c->Cursor() != crDefault ? c->Cursor() : Cursor();
+    if (id == crDefault)
+        return false;
+    ::SetCursor(app.GetCursor(id));
+    return true;
+}
+
+void WinControl::TrackMouseLeave() {
+    if (trackingLeave_)
+        return;
+    // The leave message only wakes the loop, whose idle step then finds
+    // that the cursor has left.
+    TRACKMOUSEEVENT tme{sizeof tme, TME_LEAVE, wnd_.get(), 0};
+    trackingLeave_ = ::TrackMouseEvent(&tme) != FALSE;
+}
+
+void WinControl::CaptureChanged() {
+    for (auto& c : controls_)
+        c->CaptureLost();
+    CaptureLost();
+}
+
+bool WinControl::KeyConsumed(UINT msg, WPARAM wp) {
+    WORD key = static_cast<WORD>(wp);
+    if (msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN)
+        KeyDown(key, KeyboardShiftState());
+    else
+        KeyUp(key, KeyboardShiftState());
+    return key == 0;
+}
+
+bool WinControl::CharConsumed(WPARAM& wp) {
+    wchar_t ch = static_cast<wchar_t>(wp);
+    KeyPress(ch);
+    wp = ch;
+    return ch == 0;
 }
 
 void WinControl::UpdateBoundsFromWindow() {

@@ -91,6 +91,8 @@ public:
     void SelectNext(WinControl* current, bool forward, bool checkTabStop);
     // The windowless child that holds this window's mouse capture, if any.
     Control* CapturedChild() const noexcept;
+    // Asks the system for WM_MOUSELEAVE when the mouse leaves the window, unless already asked.
+    void TrackMouseLeave();
 
     // The topmost visible, enabled windowless child whose bounds hold the point.
     Control* ControlAtPos(POINT client) const noexcept;
@@ -146,6 +148,15 @@ protected:
 
 private:
     static LRESULT CALLBACK StaticWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) noexcept;
+    // The handlers of WndProc. True: the message is handled and goes no further.
+    bool PassUIStateToParent(WPARAM wp, LPARAM lp);
+    // WM_PAINT: into the DC given, or through the buffer between BeginPaint and EndPaint.
+    void PaintRequested(HDC dc);
+    void EraseRequested(HDC dc);
+    bool SetCursorUnderMouse();
+    void CaptureChanged();
+    bool KeyConsumed(UINT msg, WPARAM wp); // OnKeyDown or OnKeyUp set the key to 0
+    bool CharConsumed(WPARAM& wp);         // OnKeyPress set the character to 0, or changed it
     bool RouteMouseToChild(UINT msg, WPARAM wp, LPARAM lp);
     WinControl* ReflectionTarget(UINT msg, LPARAM lp) const noexcept;
     void CreateChildHandles();

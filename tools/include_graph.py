@@ -10,7 +10,11 @@ Rules:
     templates and artwork, reachable from every folder);
   - no header includes itself through others (no loop among files);
   - in framework/, a base class never includes the classes built on it: no file
-    of a class includes the header of a class derived from it.
+    of a class includes the header of a class derived from it;
+  - framework/ is a stack: taking a header and its .cpp as one piece, no two
+    pieces include each other, directly or through others (the application and
+    the forms, the accessible objects and the windows), so that a reader can
+    read it from the bottom.
 """
 import pathlib
 import re
@@ -82,6 +86,7 @@ def breaches(edges):
         for dst in targets:
             if folder(dst) == "framework" and dst.stem in derived.get(src.stem, ()):
                 found.append(f"{rel(src)} includes {rel(dst)}: a base class includes a class built on it")
+    found += knots(edges)
     # A loop among files: depth-first search for a back edge.
     state = {}
 
@@ -100,6 +105,33 @@ def breaches(edges):
     for node in edges:
         if node not in state:
             visit(node, [])
+    return found
+
+
+def knots(edges):
+    """Pieces of framework/ (a header with its .cpp) that reach each other through includes."""
+    pieces = {}
+    for src, targets in edges.items():
+        if folder(src) != "framework":
+            continue
+        piece = pieces.setdefault(src.stem, set())
+        piece.update(t.stem for t in targets if folder(t) == "framework" and t.stem != src.stem)
+
+    def reach(start):
+        seen, todo = set(), [start]
+        while todo:
+            for nxt in pieces.get(todo.pop(), ()):
+                if nxt not in seen:
+                    seen.add(nxt)
+                    todo.append(nxt)
+        return seen
+
+    reached = {piece: reach(piece) for piece in pieces}
+    found = []
+    for a in sorted(pieces):
+        for b in sorted(reached[a]):
+            if a < b and a in reached[b]:
+                found.append(f"framework/{a} and framework/{b} include each other: a knot in the stack")
     return found
 
 

@@ -12,6 +12,7 @@
 
 #include "OrvalisVersion.h"
 
+#include <cassert>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -29,7 +30,9 @@ public:
     // The dialog's controls by their names ("ButtonOK", "LabelWeb"); null when none.
     fw::Control* FindControl(const std::wstring& name) const;
     template <typename T> T& Get(const std::wstring& name) const {
-        return dynamic_cast<T&>(*FindControl(name));
+        auto* c = dynamic_cast<T*>(FindControl(name));
+        assert(c && "the dialog holds a control of that name and kind");
+        return *c;
     }
 
     fw::PageControl& PageControlMain() const { return Get<fw::PageControl>(L"PageControlMain"); }

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -194,6 +195,56 @@ TEST_P(LauncherDpiChange, TakesTheSuggestedPlaceWithTheScalesSizeShapeArtworkAnd
 
 // Two stored scales, and two between them (110% and 225%) that reduce the next larger one.
 INSTANTIATE_TEST_SUITE_P(Scales, LauncherDpiChange, ::testing::Values(144, 192, 106, 216));
+
+// The paint messages that each of the launcher's buttons gets, sent or dispatched.
+class ButtonPaints {
+public:
+    explicit ButtonPaints(const ui::TFormMain& form) {
+        instance_ = this;
+        for (controls::TSkinImageButton* b : form.ImageButtons()) {
+            HWND wnd = b->HandleIfAllocated();
+            counts_[wnd] = 0;
+            procs_[wnd] = reinterpret_cast<WNDPROC>(
+                ::SetWindowLongPtrW(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Counting)));
+        }
+    }
+    ~ButtonPaints() {
+        for (auto& [wnd, proc] : procs_)
+            ::SetWindowLongPtrW(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc));
+        instance_ = nullptr;
+    }
+    const std::map<HWND, int>& Counts() const { return counts_; }
+    void Reset() {
+        for (auto& [wnd, count] : counts_)
+            count = 0;
+    }
+
+private:
+    static LRESULT CALLBACK Counting(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
+        if (msg == WM_PAINT)
+            ++instance_->counts_[wnd];
+        return ::CallWindowProcW(instance_->procs_[wnd], wnd, msg, wp, lp);
+    }
+    static inline ButtonPaints* instance_ = nullptr;
+    std::map<HWND, int> counts_;
+    std::map<HWND, WNDPROC> procs_;
+};
+
+TEST(LauncherDpi, AScaleChangePaintsEveryButtonOnceWithEverythingInPlace) {
+    ui::TFormMain form;
+    form.Show();
+    ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(form.HandleIfAllocated()) != FALSE; }));
+    testing_support::MoveMouse(1, 1); // no button under the mouse: no hover repaints
+    PumpFor(100);
+    ButtonPaints paints(form);
+    const RECT there{40, 30, 40 + ScaleLength(444, 144), 30 + ScaleLength(217, 144)};
+    SendDpiChanged(form.HandleIfAllocated(), 144, there);
+    for (const auto& [wnd, count] : paints.Counts())
+        EXPECT_EQ(count, 0) << "no button paints while the window is being laid out";
+    PumpFor(200);
+    for (const auto& [wnd, count] : paints.Counts())
+        EXPECT_EQ(count, 1) << "each button paints once, at its new size";
+}
 
 TEST(LauncherDpi, AsksWindowsForTheSkinsSizeAtTheNewScale) {
     ui::TFormMain form;
