@@ -22,6 +22,7 @@
 
 #include <ole2.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -59,6 +60,7 @@ struct Import {
     void* hook;
     int calls = 0;
     double ms = 0;
+    double longestMs = 0;
 };
 
 template <int I, typename R, typename... A> R Timed(A... args);
@@ -108,6 +110,7 @@ template <int I, typename R, typename... A> R Timed(A... args) {
     R result = reinterpret_cast<R (*)(A...)>(import.original)(args...);
     const double took = NowMs() - start;
     import.ms += took - innerMs;
+    import.longestMs = std::max(import.longestMs, took - innerMs);
     ++import.calls;
     innerMs = outerInner + took;
     return result;
@@ -145,10 +148,12 @@ public:
         std::printf("  %-62s %7.2f ms\n", what, at - last_);
         for (Import& import : imports) {
             if (import.calls)
-                std::printf("      %-26s x%-3d %7.2f ms\n", import.name, import.calls, import.ms);
+                std::printf("      %-26s x%-3d %7.2f ms  (longest %.2f ms)\n", import.name, import.calls,
+                            import.ms, import.longestMs);
             inCalls += import.ms;
             import.calls = 0;
             import.ms = 0;
+            import.longestMs = 0;
         }
         if (inCalls > 0)
             std::printf("      %-31s %7.2f ms\n", "the program's own code", at - last_ - inCalls);
