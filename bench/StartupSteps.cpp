@@ -202,6 +202,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     app.Initialize();
     app.SetTitle(L"Orvalis.");
     steps.Step("application: Initialize, title");
+    // The form makes the application's hidden window first, as its owner: timed on its own here.
+    app.Handle();
+    steps.Step("the application's hidden window");
     app.CreateForm<ui::TFormMain>();
     steps.Step("TFormMain: skin, region, labels, nine buttons, menus");
     // What Application::Run does before its loop.
