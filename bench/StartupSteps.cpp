@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -140,7 +141,7 @@ void TimeImports() {
 
 class Steps {
 public:
-    Steps(double created) : created_(created), last_(created) {}
+    explicit Steps(double created) : created_(created), last_(created) {}
 
     // Ends the step that began at the previous stamp; prints it with the calls made in it.
     void Step(const char* what, double at = NowMs()) {
@@ -161,7 +162,8 @@ public:
     }
 
     void Total() const {
-        std::printf("  %-62s %7.2f ms\n", "in all, from process creation", last_ - created_);
+        std::printf("  %-62s %7.2f ms\n", "in all, from process creation to the first paint",
+                    last_ - created_);
     }
 
 private:
@@ -178,6 +180,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     const double entered = NowMs();
     Steps steps(CreatedMs());
     std::printf("bench_startup_steps:\n");
+    // scripts/bench stamps the moment it starts us (Unix time, seconds): what Wine's
+    // Unix side spends before the process exists is then a step too.
+    if (const char* launched = std::getenv("ORVALIS_LAUNCHED_AT")) {
+        constexpr double kUnixEpochMs = 11644473600000.0; // 1970 in the system's 1601-based time
+        Steps before(std::atof(launched) * 1000.0 + kUnixEpochMs);
+        before.Step("from the launch to process creation (wine-run, Wine's Unix start)", CreatedMs());
+    }
     if (loaderDone > 0) {
         steps.Step("Wine's process start, the loader and the imported libraries", loaderDone);
         steps.Step("the C runtime's start", runtimeDone);
