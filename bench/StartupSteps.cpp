@@ -218,8 +218,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     steps.Step("TFormMain: skin, region, labels, nine buttons, menus");
     // What Application::Run does before its loop.
     ::ShowWindow(app.Handle(), SW_SHOWNOACTIVATE);
+    steps.Step("showing the application's window");
     app.MainForm()->Show();
-    steps.Step("showing it (the form's first paint)");
+    steps.Step("showing the form (its first paint)");
     app.ProcessMessages();
     steps.Step("the queue until empty (the buttons' first paints)");
     steps.Total();
