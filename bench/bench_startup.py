@@ -24,7 +24,11 @@ prefix), so each start also pays for Wine's server and desktop coming up.
 The load average is printed with every start and every figure: on a shared
 machine it says how far the figures can be trusted.
 
-    bench_startup.py --build build/windows [--runs 21] [--cold-runs 21]
+Between the rounds, bench_startup_steps runs a few times beside the same X
+events, on the same clock: its steps, which name every millisecond from the
+launch, should end where the last pixels of its first frame arrive.
+
+    bench_startup.py --build build/windows [--runs 21] [--cold-runs 21] [--steps-runs 5]
 """
 
 import argparse
@@ -32,6 +36,7 @@ import ctypes
 import ctypes.util
 import json
 import os
+import re
 import select
 import shutil
 import signal
@@ -143,6 +148,7 @@ class Events:
     Uses the connection of a Screen, so that a screen read made after an event
     shows at least what that event reported."""
 
+    UNMAP_NOTIFY = 18
     MAP_NOTIFY = 19
     SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
     RAW_RECTANGLES = 0
@@ -162,7 +168,8 @@ class Events:
         self.damage_notify = base.value
         damage.XDamageCreate.restype = ctypes.c_ulong
         damage.XDamageCreate(ctypes.c_void_p(d), ctypes.c_ulong(screen.root), self.RAW_RECTANGLES)
-        x.XSelectInput(ctypes.c_void_p(d), ctypes.c_ulong(screen.root), ctypes.c_long(self.SUBSTRUCTURE_NOTIFY_MASK))
+        x.XSelectInput(ctypes.c_void_p(d), ctypes.c_ulong(screen.root),
+                       ctypes.c_long(self.SUBSTRUCTURE_NOTIFY_MASK))
         x.XPending.argtypes = [ctypes.c_void_p]
         x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
         x.XGetGeometry.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_void_p] * 7
@@ -184,7 +191,8 @@ class Events:
     def next(self, deadline):
         """(time received, kind, data) of the next event, or None at the deadline.
 
-        kind "map" with the window's (width, height), "damage" with its (x, y, width, height)."""
+        kind "map" with the window's (width, height, id), "unmap" with its id, "damage" with the
+        damaged (x, y, width, height)."""
         while not self.pending():
             remaining = deadline - time.perf_counter()
             if remaining <= 0:
@@ -200,7 +208,9 @@ class Events:
             if not self.screen.x.XGetGeometry(self.screen.display, window, ctypes.byref(root),
                                               *(ctypes.byref(v) for v in ints + uints)):
                 return received, "other", None
-            return received, "map", (uints[0].value, uints[1].value)
+            return received, "map", (uints[0].value, uints[1].value, window)
+        if kind == self.UNMAP_NOTIFY:
+            return received, "unmap", struct.unpack_from("L", self.event, 40)[0]
         if kind == self.damage_notify:
             return received, "damage", struct.unpack_from("hhHH", self.event, 64)
         return received, "other", None
@@ -332,7 +342,7 @@ class Bench:
                 if event is None:
                     raise SystemExit("bench_startup: %s did not reach its settled frame" % program.name)
                 received, kind, data = event
-                if kind == "map" and mapped is None and data == (WIDTH, HEIGHT):
+                if kind == "map" and mapped is None and data[:2] == (WIDTH, HEIGHT):
                     mapped = received - start
                 elif kind == "damage" and self.inside(data):
                     first = first if first is not None else received - start
@@ -395,6 +405,7 @@ def main():
     parser.add_argument("--build", default=os.path.join(ROOT, "build", "windows"))
     parser.add_argument("--runs", type=int, default=21, help="timed starts of each program, warm Wine")
     parser.add_argument("--cold-runs", type=int, default=21, help="timed starts of each program, cold Wine")
+    parser.add_argument("--steps-runs", type=int, default=5, help="starts of bench_startup_steps, warm Wine")
     options = parser.parse_args()
     global WIDTH, HEIGHT
     layout = launcher_layout(options.build)
@@ -405,17 +416,18 @@ def main():
     launcher = Program("Orvalis", os.path.join(options.build, "Orvalis.exe"))
     bare = Program("BarePopup", os.path.join(options.build, "bench", "BarePopup.exe"))
     keeper = Program("KeepDesktop", os.path.join(options.build, "bench", "KeepDesktop.exe"))
-    for program in (launcher, bare, keeper):
+    steps = Program("bench_startup_steps", os.path.join(options.build, "bench", "bench_startup_steps.exe"))
+    for program in (launcher, bare, keeper, steps):
         if not os.path.isfile(program.exe):
             raise SystemExit("bench_startup: %s has not been built" % program.exe)
 
     with tempfile.TemporaryDirectory(prefix="orvalis-bench-") as folder:
-        for program in (launcher, bare, keeper):
+        for program in (launcher, bare, keeper, steps):
             program.copy_to(os.path.join(folder, program.name))
-        run_all(options, launcher, bare, keeper)
+        run_all(options, launcher, bare, keeper, steps)
 
 
-def run_all(options, launcher, bare, keeper):
+def run_all(options, launcher, bare, keeper, steps):
     subprocess.run(["xsetroot", "-solid", ROOT_COLOUR], check=True)
     # Keep the pointer off the launcher, so no button shows its hover picture.
     subprocess.run(["xdotool", "mousemove", "0", "0"], check=True)
@@ -437,6 +449,7 @@ def run_all(options, launcher, bare, keeper):
         # The keeper joins the desktop before the first timed start.
         time.sleep(2)
         warm = measure(bench, launcher, bare, "warm Wine", False, options.runs)
+        steps_against_x(bench, steps, options.steps_runs)
     finally:
         Bench.stop(keeping)
     cold = measure(bench, launcher, bare, "cold Wine", True, options.cold_runs)
@@ -472,6 +485,41 @@ def measure(bench, launcher, bare, round_name, cold, runs):
     print("%s  Orvalis / BarePopup, map and painted frame by median (target <= 1.2x): %s"
           % (round_name, "met" if met else "NOT met"))
     return met
+
+
+def steps_against_x(bench, steps, runs):
+    """bench_startup_steps's own steps beside the X events of its window, on one clock (the launch).
+
+    Its steps should end where the last pixels of its first frame reach the screen: then every
+    millisecond to the painted frame has a name. Also counts how often the whole face is sent."""
+    print()
+    print("bench_startup_steps against the X events of its window, %d starts; %s" % (runs, load()))
+    for i in range(runs):
+        bench.wait_empty()
+        bench.events.drain()
+        launched, start = time.time(), time.perf_counter()
+        environment = dict(os.environ, ORVALIS_LAUNCHED_AT="%.6f" % launched)
+        process = subprocess.Popen([WINE_RUN, steps.exe], cwd=os.path.dirname(steps.exe), stdout=subprocess.PIPE,
+                                   stderr=subprocess.DEVNULL, env=environment)
+        window, mapped, damage, faces = None, None, [], 0
+        while True:
+            event = bench.events.next(start + 60)
+            if event is None:
+                raise SystemExit("bench_startup: bench_startup_steps showed no window of the launcher's size")
+            received, kind, data = event
+            if kind == "map" and window is None and data[:2] == (WIDTH, HEIGHT):
+                window, mapped = data[2], received - start
+            elif kind == "unmap" and data == window:
+                break
+            elif kind == "damage" and window is not None and bench.inside(data):
+                damage.append(received - start)
+                faces += data[2] >= WIDTH - 2 and data[3] >= HEIGHT // 2
+        output = process.communicate(timeout=30)[0].decode(errors="replace").replace("\r", "")
+        # The steps are the lines indented by two; their sum is the time from the launch.
+        ended = sum(float(m) for m in re.findall(r"^  (?!in all)\S.*?(-?[\d.]+) ms$", output, re.M)) / 1000
+        print("  run %d  steps end %s after the launch;  X: mapped %s, first pixels %s, last pixels %s;"
+              "  %d damage events, the whole face sent %d times  (%s)"
+              % (i + 1, ms(ended), ms(mapped), ms(damage[0]), ms(damage[-1]), len(damage), faces, load()))
 
 
 def bench_figures(program, round_name, figure):
