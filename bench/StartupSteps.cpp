@@ -24,7 +24,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdarg>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -53,6 +55,19 @@ void NTAPI OnTls(PVOID, DWORD reason, PVOID) {
 struct FirstConstructor {
     FirstConstructor() { runtimeDone = NowMs(); }
 } firstConstructor __attribute__((init_priority(101)));
+
+// The report, printed only at the end: writing it as the steps go would add the
+// writing to the steps' times.
+std::string report;
+
+void Report(const char* format, ...) {
+    char line[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    report += line;
+}
 
 // One system function the program imports: its calls in the current step.
 struct Import {
@@ -146,24 +161,23 @@ public:
     // Ends the step that began at the previous stamp; prints it with the calls made in it.
     void Step(const char* what, double at = NowMs()) {
         double inCalls = 0;
-        std::printf("  %-62s %7.2f ms\n", what, at - last_);
+        Report("  %-62s %7.2f ms\n", what, at - last_);
         for (Import& import : imports) {
             if (import.calls)
-                std::printf("      %-26s x%-3d %7.2f ms  (longest %.2f ms)\n", import.name, import.calls,
-                            import.ms, import.longestMs);
+                Report("      %-26s x%-3d %7.2f ms  (longest %.2f ms)\n", import.name, import.calls,
+                       import.ms, import.longestMs);
             inCalls += import.ms;
             import.calls = 0;
             import.ms = 0;
             import.longestMs = 0;
         }
         if (inCalls > 0)
-            std::printf("      %-31s %7.2f ms\n", "the program's own code", at - last_ - inCalls);
+            Report("      %-31s %7.2f ms\n", "the program's own code", at - last_ - inCalls);
         last_ = at;
     }
 
     void Total() const {
-        std::printf("  %-62s %7.2f ms\n", "in all, from process creation to the first paint",
-                    last_ - created_);
+        Report("  %-62s %7.2f ms\n", "in all, from process creation to the first paint", last_ - created_);
     }
 
 private:
@@ -179,7 +193,7 @@ extern "C" __attribute__((section(".CRT$XLB"), used)) const PIMAGE_TLS_CALLBACK 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     const double entered = NowMs();
     Steps steps(CreatedMs());
-    std::printf("bench_startup_steps:\n");
+    Report("bench_startup_steps:\n");
     // scripts/bench stamps the moment it starts us (Unix time, seconds): what Wine's
     // Unix side spends before the process exists is then a step too.
     if (const char* launched = std::getenv("ORVALIS_LAUNCHED_AT")) {
@@ -224,6 +238,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     app.ProcessMessages();
     steps.Step("the queue until empty (the buttons' first paints)");
     steps.Total();
+    std::fputs(report.c_str(), stdout);
     std::fflush(stdout);
     app.DestroyForms();
     controls::UnregisterPNGGraphic();
