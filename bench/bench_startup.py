@@ -1,20 +1,34 @@
-"""Cold start of Orvalis.exe to its first fully painted frame, against BarePopup.exe.
+"""Start of Orvalis.exe to its window's map and first painted frame, against BarePopup.exe.
 
 Both programs are started under Wine on the display and prefix of the
 environment (DISPLAY, WINEPREFIX: scripts/bench sets them), alternating, and
-timed from just before the process is started until the screen under the
-window equals that program's settled frame. The settled frame comes from one
-untimed start of each: for the bare program it must be its bitmap, for the
-launcher the skin cut to its shape with the launcher's controls on it. The
-screen is read with XGetImage every few milliseconds; the programs are not
-changed for the measurement.
+timed from just before the process is started (scripts/wine-run, then Wine's
+loader) by X events the server sends as they happen, not by polling:
+
+  mapped         the MapNotify of the first new top-level window of the
+                 launcher's client size (SubstructureNotify on the root);
+  first pixels   the first Damage event inside that window's rectangle;
+  painted        the Damage event after which the screen under the window
+                 equals that program's settled frame (read once per burst of
+                 events, so the reading adds nothing to the time).
+
+The settled frame comes from one untimed start of each: for the bare program it
+must be its bitmap, for the launcher the skin cut to its shape with the
+launcher's controls on it. The programs are not changed for the measurement.
 
 Two rounds: "warm Wine", with KeepDesktop.exe holding Wine's desktop and system
 processes up as Windows always has them, so only the programs' own start is
-timed; and "cold Wine", where every start waits until Wine has ended its desktop
-process, so each start also pays for bringing Wine's desktop up again.
+timed; and "cold Wine", where every start begins with no wineserver for the
+prefix (the previous one ended with `wineserver -k`, which reaches only this
+prefix), so each start also pays for Wine's server and desktop coming up.
+The load average is printed with every start and every figure: on a shared
+machine it says how far the figures can be trusted.
 
-    bench_startup.py --build build/windows [--runs 15] [--cold-runs 7]
+Between the rounds, bench_startup_steps runs a few times beside the same X
+events, on the same clock: its steps, which name every millisecond from the
+launch, should end where the last pixels of its first frame arrive.
+
+    bench_startup.py --build build/windows [--runs 21] [--cold-runs 21] [--steps-runs 5]
 """
 
 import argparse
@@ -22,9 +36,12 @@ import ctypes
 import ctypes.util
 import json
 import os
+import re
+import select
 import shutil
 import signal
 import statistics
+import struct
 import subprocess
 import tempfile
 import time
@@ -125,6 +142,80 @@ class Screen:
             self.x.XFree(image)
 
 
+class Events:
+    """The X events that mark a start: windows mapped on the root, and damage to the screen.
+
+    Uses the connection of a Screen, so that a screen read made after an event
+    shows at least what that event reported."""
+
+    UNMAP_NOTIFY = 18
+    MAP_NOTIFY = 19
+    SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
+    RAW_RECTANGLES = 0
+
+    def __init__(self, screen):
+        self.screen = screen
+        x, d = screen.x, screen.display
+        # A window gone before it is asked about must not end the benchmark: ignore X errors.
+        handler_type = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+        self.on_error = handler_type(lambda display, error: 0)
+        x.XSetErrorHandler(self.on_error)
+        damage = ctypes.CDLL(ctypes.util.find_library("Xdamage") or "libXdamage.so.1")
+        base, error, major, minor = (ctypes.c_int() for _ in range(4))
+        if not damage.XDamageQueryExtension(ctypes.c_void_p(d), ctypes.byref(base), ctypes.byref(error)):
+            raise SystemExit("bench_startup: the X server has no DAMAGE extension")
+        damage.XDamageQueryVersion(ctypes.c_void_p(d), ctypes.byref(major), ctypes.byref(minor))
+        self.damage_notify = base.value
+        damage.XDamageCreate.restype = ctypes.c_ulong
+        damage.XDamageCreate(ctypes.c_void_p(d), ctypes.c_ulong(screen.root), self.RAW_RECTANGLES)
+        x.XSelectInput(ctypes.c_void_p(d), ctypes.c_ulong(screen.root),
+                       ctypes.c_long(self.SUBSTRUCTURE_NOTIFY_MASK))
+        x.XPending.argtypes = [ctypes.c_void_p]
+        x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+        x.XGetGeometry.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_void_p] * 7
+        x.XConnectionNumber.argtypes = [ctypes.c_void_p]
+        x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.fd = x.XConnectionNumber(d)
+        self.event = ctypes.create_string_buffer(192)  # sizeof(XEvent)
+        self.drain()
+
+    def pending(self):
+        return self.screen.x.XPending(self.screen.display)
+
+    def drain(self):
+        """Forgets every event so far, after the server has handled all our requests."""
+        self.screen.x.XSync(self.screen.display, 0)
+        while self.pending():
+            self.screen.x.XNextEvent(self.screen.display, self.event)
+
+    def next(self, deadline):
+        """(time received, kind, data) of the next event, or None at the deadline.
+
+        kind "map" with the window's (width, height, id), "unmap" with its id, "damage" with the
+        damaged (x, y, width, height)."""
+        while not self.pending():
+            remaining = deadline - time.perf_counter()
+            if remaining <= 0:
+                return None
+            select.select([self.fd], [], [], remaining)
+        self.screen.x.XNextEvent(self.screen.display, self.event)
+        received = time.perf_counter()
+        kind = struct.unpack_from("i", self.event, 0)[0]
+        if kind == self.MAP_NOTIFY:
+            window = struct.unpack_from("L", self.event, 40)[0]
+            root, ints = ctypes.c_ulong(), [ctypes.c_int() for _ in range(2)]
+            uints = [ctypes.c_uint() for _ in range(4)]
+            if not self.screen.x.XGetGeometry(self.screen.display, window, ctypes.byref(root),
+                                              *(ctypes.byref(v) for v in ints + uints)):
+                return received, "other", None
+            return received, "map", (uints[0].value, uints[1].value, window)
+        if kind == self.UNMAP_NOTIFY:
+            return received, "unmap", struct.unpack_from("L", self.event, 40)[0]
+        if kind == self.damage_notify:
+            return received, "damage", struct.unpack_from("hhHH", self.event, 64)
+        return received, "other", None
+
+
 def read_skin(path):
     """A 24-bit bitmap file as rows of (r, g, b), top row first."""
     with open(path, "rb") as f:
@@ -156,13 +247,17 @@ def rgb_at(frame, x, y):
 
 
 class Program:
+    FIGURES = ("mapped", "first pixels", "painted", "CPU")
+
     def __init__(self, name, exe):
         self.name = name
         self.exe = exe
         self.reference = None
-        self.painted = {}  # round -> seconds to the settled frame, per timed run
-        self.appeared = {}  # round -> seconds to the first changed pixel, per timed run
-        self.cpu = {}  # round -> CPU seconds of the program's process up to its settled frame
+        self.figures = {}  # (round, figure) -> seconds, per timed run; CPU up to the painted frame
+
+    def record(self, round_name, **figures):
+        for figure, seconds in figures.items():
+            self.figures.setdefault((round_name, figure.replace("_", " ")), []).append(seconds)
 
     def copy_to(self, folder):
         """Runs a copy in a folder of its own: a rebuild during the benchmark cannot touch it."""
@@ -229,37 +324,49 @@ class Bench:
             self.stop(process)
         self.wait_empty()
 
+    def inside(self, area):
+        x, y, w, h = area
+        return x < self.left + WIDTH and self.left < x + w and y < self.top + HEIGHT and self.top < y + h
+
     def timed_run(self, program, round_name, cold):
         self.wait_empty()
         if cold:
-            deadline = time.monotonic() + 20
-            while wine_processes("explorer.exe"):
-                if time.monotonic() > deadline:
-                    raise SystemExit("bench_startup: Wine's desktop process did not end")
-                time.sleep(0.1)
+            end_wineserver()
+        self.events.drain()
         start = time.perf_counter()
         process = program.start()
-        appeared = None
+        mapped = first = painted = last_damage = None
         try:
-            while True:
-                f = self.frame()
-                now = time.perf_counter() - start
-                if appeared is None and f != self.empty:
-                    appeared = now
-                if f == program.reference:
-                    cpu = cpu_seconds(process.pid)
-                    break
+            while painted is None:
+                event = self.events.next(start + 60)
+                if event is None:
+                    raise SystemExit("bench_startup: %s did not reach its settled frame" % program.name)
+                received, kind, data = event
+                if kind == "map" and mapped is None and data[:2] == (WIDTH, HEIGHT):
+                    mapped = received - start
+                elif kind == "damage" and self.inside(data):
+                    first = first if first is not None else received - start
+                    last_damage = received - start
+                # Read the screen once the burst of events is over; events that came in
+                # meanwhile may have changed it, so only a read with none pending counts.
+                if last_damage is not None and not self.events.pending():
+                    if self.frame() == program.reference and not self.events.pending():
+                        painted = last_damage
+                        cpu = cpu_seconds(process.pid)
                 if process.poll() is not None:
                     raise SystemExit("bench_startup: %s exited with %s" % (program.name, process.returncode))
-                if now > 60:
-                    raise SystemExit("bench_startup: %s did not reach its settled frame" % program.name)
-                time.sleep(POLL_S)
         finally:
             self.stop(process)
-        program.painted.setdefault(round_name, []).append(now)
-        program.appeared.setdefault(round_name, []).append(appeared)
-        program.cpu.setdefault(round_name, []).append(cpu)
-        return now
+        if mapped is None:
+            raise SystemExit("bench_startup: %s painted without a %d x %d window being mapped"
+                             % (program.name, WIDTH, HEIGHT))
+        program.record(round_name, mapped=mapped, first_pixels=first, painted=painted, CPU=cpu)
+
+
+def end_wineserver():
+    """Ends the prefix's wineserver and every Wine process in it, and waits until it has gone."""
+    for args in (["-k"], ["-w"]):
+        subprocess.run(["wineserver"] + args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30)
 
 
 def check_bare(reference, skin):
@@ -296,8 +403,9 @@ def ms(seconds):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default=os.path.join(ROOT, "build", "windows"))
-    parser.add_argument("--runs", type=int, default=15, help="timed starts of each program, warm Wine")
-    parser.add_argument("--cold-runs", type=int, default=7, help="timed starts of each program, cold Wine")
+    parser.add_argument("--runs", type=int, default=21, help="timed starts of each program, warm Wine")
+    parser.add_argument("--cold-runs", type=int, default=21, help="timed starts of each program, cold Wine")
+    parser.add_argument("--steps-runs", type=int, default=5, help="starts of bench_startup_steps, warm Wine")
     options = parser.parse_args()
     global WIDTH, HEIGHT
     layout = launcher_layout(options.build)
@@ -308,17 +416,18 @@ def main():
     launcher = Program("Orvalis", os.path.join(options.build, "Orvalis.exe"))
     bare = Program("BarePopup", os.path.join(options.build, "bench", "BarePopup.exe"))
     keeper = Program("KeepDesktop", os.path.join(options.build, "bench", "KeepDesktop.exe"))
-    for program in (launcher, bare, keeper):
+    steps = Program("bench_startup_steps", os.path.join(options.build, "bench", "bench_startup_steps.exe"))
+    for program in (launcher, bare, keeper, steps):
         if not os.path.isfile(program.exe):
             raise SystemExit("bench_startup: %s has not been built" % program.exe)
 
     with tempfile.TemporaryDirectory(prefix="orvalis-bench-") as folder:
-        for program in (launcher, bare, keeper):
+        for program in (launcher, bare, keeper, steps):
             program.copy_to(os.path.join(folder, program.name))
-        run_all(options, launcher, bare, keeper)
+        run_all(options, launcher, bare, keeper, steps)
 
 
-def run_all(options, launcher, bare, keeper):
+def run_all(options, launcher, bare, keeper, steps):
     subprocess.run(["xsetroot", "-solid", ROOT_COLOUR], check=True)
     # Keep the pointer off the launcher, so no button shows its hover picture.
     subprocess.run(["xdotool", "mousemove", "0", "0"], check=True)
@@ -326,6 +435,7 @@ def run_all(options, launcher, bare, keeper):
     bench = Bench(screen)
     time.sleep(0.2)
     bench.empty = bench.frame()
+    bench.events = Events(screen)
     print("screen %dx%d, window at (%d, %d)" % (screen.size[0], screen.size[1], bench.left, bench.top))
 
     skin = read_skin(os.path.join(ROOT, "resources", "skin.bmp"))
@@ -339,38 +449,83 @@ def run_all(options, launcher, bare, keeper):
         # The keeper joins the desktop before the first timed start.
         time.sleep(2)
         warm = measure(bench, launcher, bare, "warm Wine", False, options.runs)
+        steps_against_x(bench, steps, options.steps_runs)
     finally:
         Bench.stop(keeping)
     cold = measure(bench, launcher, bare, "cold Wine", True, options.cold_runs)
     print()
-    print("start-up target (<= 1.2x the bare program's median): warm Wine %s, cold Wine %s"
+    print("start-up target (map and painted frame <= 1.2x the bare program's median): warm Wine %s, cold Wine %s"
           % ("met" if warm else "NOT met", "met" if cold else "NOT met"))
+
+
+def load():
+    return "load %s" % " ".join("%.2f" % v for v in os.getloadavg())
 
 
 def measure(bench, launcher, bare, round_name, cold, runs):
     """Alternating timed starts of both programs; prints the figures, returns whether the target holds."""
     print()
-    print("%s: %d timed starts of each, alternating; load average %s"
-          % (round_name, runs, " ".join("%.2f" % v for v in os.getloadavg())))
+    print("%s: %d timed starts of each, alternating; %s" % (round_name, runs, load()))
     for i in range(runs):
         for program in (bare, launcher) if i % 2 == 0 else (launcher, bare):
-            t = bench.timed_run(program, round_name, cold)
-            print("  run %2d  %-9s %s  (first pixels %s, CPU %s)"
-                  % (i + 1, program.name, ms(t), ms(program.appeared[round_name][-1]),
-                     ms(program.cpu[round_name][-1])))
-    for program in (bare, launcher):
-        painted = program.painted[round_name]
-        print("%s  %-9s to the painted frame: median %s  min %s;  first pixels: median %s;"
-              "  CPU: median %s"
-              % (round_name, program.name, ms(statistics.median(painted)), ms(min(painted)),
-                 ms(statistics.median(program.appeared[round_name])),
-                 ms(statistics.median(program.cpu[round_name]))))
-    ratio = statistics.median(launcher.painted[round_name]) / statistics.median(bare.painted[round_name])
-    ratio_min = min(launcher.painted[round_name]) / min(bare.painted[round_name])
-    met = ratio <= 1.2
-    print("%s  Orvalis / BarePopup: %.2fx of the median (target <= 1.2x): %s; %.2fx of the minimum"
-          % (round_name, ratio, "met" if met else "NOT met", ratio_min))
+            bench.timed_run(program, round_name, cold)
+            print("  run %2d  %-9s %s  (%s)" % (i + 1, program.name, "  ".join(
+                "%s %s" % (figure, ms(program.figures[round_name, figure][-1])) for figure in Program.FIGURES),
+                load()))
+    met = True
+    print("%s, %s at the end:" % (round_name, load()))
+    for figure in Program.FIGURES:
+        values = [bench_figures(p, round_name, figure) for p in (launcher, bare)]
+        ratio = values[0][0] / values[1][0]
+        print("  %-12s  Orvalis median %s min %s;  BarePopup median %s min %s;  ratio median %.2fx, min %.2fx"
+              % (figure, ms(values[0][0]), ms(values[0][1]), ms(values[1][0]), ms(values[1][1]), ratio,
+                 values[0][1] / values[1][1]))
+        if figure in ("mapped", "painted"):
+            met = met and ratio <= 1.2
+    print("%s  Orvalis / BarePopup, map and painted frame by median (target <= 1.2x): %s"
+          % (round_name, "met" if met else "NOT met"))
     return met
+
+
+def steps_against_x(bench, steps, runs):
+    """bench_startup_steps's own steps beside the X events of its window, on one clock (the launch).
+
+    Its steps should end where the last pixels of its first frame reach the screen: then every
+    millisecond to the painted frame has a name. Also counts how often the whole face is sent."""
+    print()
+    print("bench_startup_steps against the X events of its window, %d starts; %s" % (runs, load()))
+    for i in range(runs):
+        bench.wait_empty()
+        bench.events.drain()
+        launched, start = time.time(), time.perf_counter()
+        environment = dict(os.environ, ORVALIS_LAUNCHED_AT="%.6f" % launched)
+        process = subprocess.Popen([WINE_RUN, steps.exe], cwd=os.path.dirname(steps.exe), stdout=subprocess.PIPE,
+                                   stderr=subprocess.DEVNULL, env=environment)
+        window, mapped, damage, faces = None, None, [], 0
+        while True:
+            event = bench.events.next(start + 60)
+            if event is None:
+                raise SystemExit("bench_startup: bench_startup_steps showed no window of the launcher's size")
+            received, kind, data = event
+            if kind == "map" and window is None and data[:2] == (WIDTH, HEIGHT):
+                window, mapped = data[2], received - start
+            elif kind == "unmap" and data == window:
+                break
+            elif kind == "damage" and window is not None and bench.inside(data):
+                damage.append(received - start)
+                faces += data[2] >= WIDTH - 2 and data[3] >= HEIGHT // 2
+        output = process.communicate(timeout=30)[0].decode(errors="replace").replace("\r", "")
+        # The steps are the lines indented by two; their sum is the time from the launch.
+        ended = sum(float(m) for m in re.findall(r"^  (?!in all)\S.*?(-?[\d.]+) ms$", output, re.M)) / 1000
+        print("  run %d  steps end %s after the launch;  X: mapped %s, first pixels %s, last pixels %s;"
+              "  %d damage events, the whole face sent %d times  (%s)"
+              % (i + 1, ms(ended), ms(mapped), ms(damage[0]), ms(damage[-1]), len(damage), faces, load()))
+
+
+def bench_figures(program, round_name, figure):
+    values = program.figures[round_name, figure]
+    return statistics.median(values), min(values)
+
 
 if __name__ == "__main__":
     main()
