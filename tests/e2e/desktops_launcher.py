@@ -155,15 +155,6 @@ class DesktopsLauncher(e2elib.LauncherTestCase):
         return e2elib.run(e2elib.WINE_RUN, self.syscommand, "mode", "%dx%d" % size, timeout=60,
                           check=False).returncode
 
-    def drag_launcher_to(self, x, y, spot):
-        """Drags the launcher by a point of its title strip until its top-left corner is at (x, y)."""
-        e2elib.drag(self.origin[0] + spot[0], self.origin[1] + spot[1], x - self.origin[0], y - self.origin[1],
-                    steps=12)
-        moved = e2elib.wait_until(lambda: self.app.geometry(self.window)[:2] == (x, y), timeout=5)
-        self.assertTrue(moved, "the launcher is at %s after the drag, not at %s"
-                        % (self.app.geometry(self.window)[:2], (x, y)))
-        self.origin = (x, y)
-
     def test_the_launcher_opens_centred_on_the_monitor_under_the_pointer(self):
         xinerama = os.environ.get("ORVALIS_XINERAMA")
         if not xinerama or not os.path.isfile(xinerama):

@@ -789,6 +789,14 @@ class LauncherTestCase(unittest.TestCase):
                           and self.face_painted(), timeout=15):
             self.fail("the launcher's face is not fully painted; screen saved to %s" % self.save_screen())
 
+    def drag_launcher_to(self, x, y, spot=SKIN_SPOT):
+        """Drags the launcher by a point of its title strip until its top-left corner is at (x, y)."""
+        drag(self.origin[0] + spot[0], self.origin[1] + spot[1], x - self.origin[0], y - self.origin[1], steps=12)
+        moved = wait_until(lambda: self.app.geometry(self.window)[:2] == (x, y), timeout=5)
+        self.assertTrue(moved, "the launcher is at %s after the drag, not at %s"
+                        % (self.app.geometry(self.window)[:2], (x, y)))
+        self.origin = (x, y)
+
     def face_painted(self):
         """True once the skin shows on the info line's rows past the welcome text."""
         left, top, width, height = scaled(300), INFO_LINE_RECT[1], scaled(120), INFO_LINE_RECT[3]

@@ -40,15 +40,6 @@ class LauncherClosing(e2elib.LauncherTestCase):
         self.assertTrue(found, "no About dialog opened")
         return found[0].decode()
 
-    def drag_launcher_to(self, x, y, spot=e2elib.SKIN_SPOT):
-        """Drags the launcher by a point of its title strip until its top-left corner is at (x, y)."""
-        e2elib.drag(self.origin[0] + spot[0], self.origin[1] + spot[1], x - self.origin[0], y - self.origin[1],
-                    steps=12)
-        moved = e2elib.wait_until(lambda: self.app.geometry(self.window)[:2] == (x, y), timeout=5)
-        self.assertTrue(moved, "the launcher is at %s after the drag, not at %s"
-                        % (self.app.geometry(self.window)[:2], (x, y)))
-        self.origin = (x, y)
-
     def assert_ends_with_0(self, why, within=5.0):
         code = self.app.wait_exit(timeout=within)
         if code is None:
