@@ -1,22 +1,23 @@
 #include "Action.h"
 
-#include "Control.h"
-
 #include <algorithm>
 
 namespace fw {
 
 Action::~Action() {
     // Each control forgets the action before it goes; none is left pointing at it.
-    while (!clients_.empty())
-        clients_.back()->SetAction(nullptr);
+    while (!clients_.empty()) {
+        ActionClient* c = clients_.back();
+        clients_.pop_back();
+        c->ActionGone();
+    }
 }
 
 void Action::SetCaption(const std::wstring& caption) {
     caption_ = caption;
     // A copy: a control's reaction may attach or detach controls.
-    const std::vector<Control*> clients = clients_;
-    for (Control* c : clients)
+    const std::vector<ActionClient*> clients = clients_;
+    for (ActionClient* c : clients)
         c->ActionUpdated();
 }
 
@@ -27,13 +28,13 @@ bool Action::Execute() {
     return true;
 }
 
-void Action::Attach(Control& control) {
-    if (std::find(clients_.begin(), clients_.end(), &control) == clients_.end())
-        clients_.push_back(&control);
+void Action::Attach(ActionClient& client) {
+    if (std::find(clients_.begin(), clients_.end(), &client) == clients_.end())
+        clients_.push_back(&client);
 }
 
-void Action::Detach(Control& control) noexcept {
-    std::erase(clients_, &control);
+void Action::Detach(ActionClient& client) noexcept {
+    std::erase(clients_, &client);
 }
 
 } // namespace fw

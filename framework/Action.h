@@ -9,7 +9,17 @@
 
 namespace fw {
 
-class Control;
+// What an action tells the controls that show it.
+class ActionClient {
+public:
+    // The caption changed.
+    virtual void ActionUpdated() = 0;
+    // The action is going: forget it.
+    virtual void ActionGone() noexcept = 0;
+
+protected:
+    ~ActionClient() = default;
+};
 
 class Action {
 public:
@@ -28,13 +38,13 @@ public:
     // Runs OnExecute; false when the action has none.
     bool Execute();
 
-private:
-    friend class Control; // attaches and detaches itself, nothing else
-    void Attach(Control& control);
-    void Detach(Control& control) noexcept;
+    // For the controls that show it, as they attach and detach themselves.
+    void Attach(ActionClient& client);
+    void Detach(ActionClient& client) noexcept;
 
+private:
     std::wstring caption_;
-    std::vector<Control*> clients_;
+    std::vector<ActionClient*> clients_;
 };
 
 } // namespace fw

@@ -1,7 +1,5 @@
 #include "Control.h"
 
-#include "Action.h"
-
 #include <utility>
 
 namespace fw {
@@ -253,6 +251,10 @@ void Control::SetAction(Action* action) {
         action_->Attach(*this);
         ActionUpdated();
     }
+}
+
+void Control::ActionGone() noexcept {
+    action_ = nullptr;
 }
 
 void Control::ActionUpdated() {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Accessibility.h"
+#include "Action.h"
 #include "Canvas.h"
 #include "Font.h"
 #include "Types.h"
@@ -18,9 +19,8 @@ namespace fw {
 
 class WinControl;
 class Form;
-class Action;
 
-class Control {
+class Control : private ActionClient {
 public:
     explicit Control(Control* owner);
     Control(const Control&) = delete;
@@ -50,7 +50,7 @@ public:
     // Takes the action's caption as text, then tells ActionChanged.
     void SetAction(Action* action);
     // The attached action's caption changed.
-    void ActionUpdated();
+    void ActionUpdated() override;
 
     int Left() const noexcept { return left_; }
     int Top() const noexcept { return top_; }
@@ -195,6 +195,7 @@ protected:
     bool clicked_ = false; // a left press started on the control (the click rule)
 
 private:
+    void ActionGone() noexcept override;
     Control* owner_;
     Control* parent_ = nullptr;
     std::wstring name_;
