@@ -9,9 +9,7 @@
 
 #include "Addresses.h"
 
-#include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -196,36 +194,6 @@ consteval const ButtonLayout& Button(std::string_view name) {
     }
     throw "no launcher button of that name";
 }
-
-// What every picture button says under a contrast theme, where its picture gives way to a
-// button of the theme: the word its picture carries, or for the title buttons the mark it
-// carries, drawn in lines. One row per button, in the order of kButtons.
-enum class ContrastMark { Word, Bar, Cross };
-struct ContrastFaceLayout {
-    const char* button;
-    ContrastMark mark;
-    const char* word;
-};
-inline constexpr ContrastFaceLayout kContrastFaces[] = {
-    {"ButtonMin", ContrastMark::Bar, ""},
-    {"ButtonClose2", ContrastMark::Cross, ""},
-    {"ButtonDataCDDVD", ContrastMark::Word, "Data CD/DVD"},
-    {"ButtonVCDDVDVideo", ContrastMark::Word, "VCD/DVD-Video"},
-    {"ButtonAudioCD", ContrastMark::Word, "Audio CD"},
-    {"ButtonMoreTools", ContrastMark::Word, "More Tools"},
-    {"ButtonHelp", ContrastMark::Word, "Help"},
-    {"ButtonAbout", ContrastMark::Word, "About"},
-    {"ButtonHome", ContrastMark::Word, "Home"},
-};
-constexpr bool ContrastFacesFollowTheButtons() {
-    if (std::size(kContrastFaces) != std::size(kButtons))
-        return false;
-    for (std::size_t i = 0; i < std::size(kButtons); ++i)
-        if (std::string_view(kContrastFaces[i].button) != kButtons[i].name)
-            return false;
-    return true;
-}
-static_assert(ContrastFacesFollowTheButtons(), "one contrast face per button, in the buttons' order");
 
 // The drop-down menus' entries, menu by menu in the order their buttons come, each menu's
 // entries top to bottom. Plain text entries; a caption of "-" is a separator line. Accelerators

@@ -12,24 +12,25 @@ namespace ui {
 
 namespace {
 
-controls::TSkinContrastMark Mark(layout::ContrastMark mark) {
-    switch (mark) {
-    case layout::ContrastMark::Bar:
-        return controls::TSkinContrastMark::Bar;
-    case layout::ContrastMark::Cross:
-        return controls::TSkinContrastMark::Cross;
-    case layout::ContrastMark::Word:
-        break;
+// Under a contrast theme a button's picture gives way to a button of the theme that
+// carries what the picture carries: the title buttons their marks, drawn in lines, the
+// others their word, which is also the name assistive technology reads.
+controls::TSkinContrastFace ContrastFace(const layout::ButtonLayout& row) {
+    switch (row.action.kind) {
+    case layout::ActionKind::Minimize:
+        return {L"", controls::TSkinContrastMark::Bar};
+    case layout::ActionKind::Close:
+        return {L"", controls::TSkinContrastMark::Cross};
+    default:
+        return {Wide(row.accessibleName), controls::TSkinContrastMark::Word};
     }
-    return controls::TSkinContrastMark::Word;
 }
 
 } // namespace
 
 void TFormMain::SetUpContrast() {
-    for (const layout::ContrastFaceLayout& d : layout::kContrastFaces)
-        if (controls::TSkinImageButton* b = Button(Wide(d.button)))
-            b->SetContrastFace({Wide(d.word), Mark(d.mark)});
+    for (size_t i = 0; i < std::size(layout::kButtons); ++i)
+        buttons_[i]->SetContrastFace(ContrastFace(layout::kButtons[i]));
     if (fw::HighContrast())
         ContrastChanged();
 }
