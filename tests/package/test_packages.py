@@ -400,7 +400,8 @@ def installer_title(lang):
         if not page:
             return None
         out = e2elib.run("xprop", "-id", page[0], "_NET_WM_NAME", check=False).stdout.decode("utf-8", "replace")
-        return out[out.find('"') + 1 : out.rfind('"')]
+        # The modern pages leave a blank where the page would be named.
+        return out[out.find('"') + 1 : out.rfind('"')].rstrip()
     finally:
         installer.kill()
         installer.wait(timeout=30)
