@@ -1,5 +1,6 @@
 // Program entry and start-up order of the launcher.
 #include "ui/Main.h"
+#include "ui/Texts.h"
 
 #include "controls/PNGGraphic.h"
 #include "framework/Application.h"
@@ -37,6 +38,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     {
         // 1. Module initialisation.
         ui::InitializeMainModule();
+        // The texts in the user's display language, before any window shows one.
+        ui::ChooseUserLanguage();
         controls::RegisterPNGGraphic();
         OleSession ole;
         try {

@@ -8,8 +8,10 @@
 #pragma once
 
 #include "Addresses.h"
+#include "resources/TextIds.h"
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -245,6 +247,52 @@ constexpr bool MenusFollowTheirButtons() {
     return true;
 }
 static_assert(MenusFollowTheirButtons(), "a menu without entries, or entries in a menu that no button drops");
+
+// The texts the user reads come from the string tables of resources/lang/, one per language
+// (ui/Texts.h loads them): these tables name each row's texts there. The English texts of the
+// rows above are the English table's, as a test checks; the layout's readers take them from here.
+struct ButtonTextLayout {
+    const char* button;
+    int word;  // its picture's word, or what the title buttons are read as
+    int hover; // its info line text; 0: none
+};
+// clang-format off
+inline constexpr ButtonTextLayout kButtonTexts[] = {
+    {"ButtonMin",         IDS_WORD_MIN,         0},
+    {"ButtonClose2",      IDS_WORD_CLOSE,       0},
+    {"ButtonDataCDDVD",   IDS_WORD_DATACDDVD,   IDS_HOVER_DATACDDVD},
+    {"ButtonVCDDVDVideo", IDS_WORD_VCDDVDVIDEO, IDS_HOVER_VCDDVDVIDEO},
+    {"ButtonAudioCD",     IDS_WORD_AUDIOCD,     IDS_HOVER_AUDIOCD},
+    {"ButtonMoreTools",   IDS_WORD_MORETOOLS,   IDS_HOVER_MORETOOLS},
+    {"ButtonHelp",        IDS_WORD_HELP,        0},
+    {"ButtonAbout",       IDS_WORD_ABOUT,       0},
+    {"ButtonHome",        IDS_WORD_HOME,        0},
+};
+// clang-format on
+inline constexpr int kWelcomeText = IDS_WELCOME;
+// Per menu entry, in the entries' order; 0 for the separator.
+inline constexpr int kMenuEntryTexts[] = {IDS_MENU1, IDS_MENU2, IDS_MENU3, IDS_MENU4,
+                                          IDS_MENU5, 0,         IDS_MENU6, IDS_MENU7};
+
+constexpr bool TextsFollowTheRows() {
+    if (std::size(kButtonTexts) != std::size(kButtons) ||
+        std::size(kMenuEntryTexts) != std::size(kMenuEntries)) {
+        return false;
+    }
+    for (size_t i = 0; i < std::size(kButtons); ++i) {
+        if (std::string_view(kButtonTexts[i].button) != kButtons[i].name ||
+            (kButtonTexts[i].hover != 0) != (kButtons[i].hoverText != nullptr)) {
+            return false;
+        }
+    }
+    for (size_t i = 0; i < std::size(kMenuEntries); ++i) {
+        if ((kMenuEntryTexts[i] == 0) != (std::wstring_view(kMenuEntries[i].caption) == L"-")) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(TextsFollowTheRows(), "a button or menu entry without its texts, or texts in another order");
 
 // The keyboard's focus cue on every picture button: a two-pixel ring of the product's red with a
 // white line inside it and rounded corners, inset by the buttons' focus margin (2), so that it

@@ -2,6 +2,7 @@
 
 #include "Artwork.h"
 #include "Common.h"
+#include "Texts.h"
 #include "about.h"
 #include "core/Path.h"
 #include "core/Scale.h"
@@ -81,7 +82,7 @@ void TFormMain::BuildControls() {
         label.SetTransparent(true);
         label.SetAutoSize(true);
         label.SetWordWrap(false);
-        label.SetText(Wide(layout::kWelcome));
+        label.SetText(WelcomeText());
         labels[i++] = &label;
     }
     labelInfo2_ = labels[0];
@@ -104,9 +105,9 @@ void TFormMain::BuildControls() {
         b.SetModalResult(0);
         b.SetUIStyle(controls::TSkinUIStyle::FromThemeFile);
         b.SetHasPopup(d.action.kind == layout::ActionKind::Menu);
-        b.SetAccessibleName(Wide(d.accessibleName));
+        b.SetAccessibleName(ButtonName(d));
         if (d.hoverText)
-            b.SetAccessibleDescription(Wide(d.hoverText));
+            b.SetAccessibleDescription(HoverText(d));
         auto bind = [this](layout::Handler h) -> fw::NotifyEvent {
             if (!h)
                 return {};
@@ -133,7 +134,7 @@ void TFormMain::BuildMenus() {
             fw::MenuEvent handler;
             if (d.onClick)
                 handler = [this, h = d.onClick](fw::MenuItem& sender) { (this->*h)(sender); };
-            menuEntries_[e] = &menu.Add(d.name, d.caption, std::move(handler));
+            menuEntries_[e] = &menu.Add(d.name, MenuCaption(d), std::move(handler));
         }
     }
 }
@@ -288,7 +289,7 @@ void TFormMain::OpenAddress(const layout::Action& action) {
 void TFormMain::ShowInfoText() {
     // The mouse has priority over the keyboard.
     const layout::ButtonLayout* shown = mouseRow_ ? mouseRow_ : keyboardRow_;
-    SetInfoText(Wide(shown ? shown->hoverText : layout::kWelcome));
+    SetInfoText(shown ? HoverText(*shown) : WelcomeText());
 }
 
 void TFormMain::LargeButtonEntered(fw::Control& button) {

@@ -4,6 +4,7 @@
 
 #include "Common.h"
 #include "LauncherLayout.h"
+#include "Texts.h"
 #include "framework/Contrast.h"
 
 #include <iterator>
@@ -22,7 +23,7 @@ controls::TSkinContrastFace ContrastFace(const layout::ButtonLayout& row) {
     case layout::ActionKind::Close:
         return {L"", controls::TSkinContrastMark::Cross};
     default:
-        return {Wide(row.accessibleName), controls::TSkinContrastMark::Word};
+        return {ButtonName(row), controls::TSkinContrastMark::Word};
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Addresses.h"
 #include "Artwork.h"
 #include "Common.h"
+#include "Texts.h"
 #include "core/Scale.h"
 #include "framework/UtilFuncs.h"
 #include "framework/Application.h"
@@ -62,7 +63,7 @@ struct Bounds {
 // Labels are transparent only where said; links are blue, underlined, with the hand cursor.
 struct Settings {
     int tabOrder = kNoTabOrder;
-    const wchar_t* text = L"";
+    int text = 0; // in the string tables (resources/lang/); 0: none
     Handler onClick = nullptr;
     // Labels.
     bool bold = false;
@@ -90,10 +91,6 @@ struct ControlDescription {
     Settings settings;
 };
 
-constexpr wchar_t kCopyright[] = L"Copyright (c) 2026 Orvalis. All rights reserved.";
-constexpr wchar_t kCheckText[] =
-    L"To ensure you're using the latest version, click on the \r\nUpdates button below.";
-
 // Creation order: every parent before its children.
 // clang-format off
 constexpr ControlDescription kControls[] = {
@@ -101,27 +98,31 @@ constexpr ControlDescription kControls[] = {
     {Kind::Panel,       L"PanelMain",        nullptr,           {0, 0, 523, 298},     {.tabOrder = 0, .borderWidth = 12}},
     {Kind::PageControl, L"PageControlMain",  L"PanelMain",      {200, 8, 305, 245},   {.tabOrder = 0}},
 
-    {Kind::TabSheet,    L"TabSheetAbout",    L"PageControlMain", {0, 0, 0, 0},        {.tabOrder = 0, .text = L"About"}},
+    {Kind::TabSheet,    L"TabSheetAbout",    L"PageControlMain", {0, 0, 0, 0},        {.tabOrder = 0, .text = IDS_ABOUT_TAB_ABOUT}},
     {Kind::Label,       L"LabalTitle",       L"TabSheetAbout",  {16, 12, 265, 26},    {.bold = true, .transparent = true, .wordWrap = true, .showAccelChar = false}},
-    {Kind::Label,       L"LabelCopyright",   L"TabSheetAbout",  {16, 48, 265, 26},    {.text = kCopyright, .wordWrap = true}},
-    {Kind::Label,       L"LabelWebTitle",    L"TabSheetAbout",  {16, 144, kAutoSize, kAutoSize}, {.text = L"Web site:"}},
+    {Kind::Label,       L"LabelCopyright",   L"TabSheetAbout",  {16, 48, 265, 26},    {.text = IDS_ABOUT_COPYRIGHT, .wordWrap = true}},
+    {Kind::Label,       L"LabelWebTitle",    L"TabSheetAbout",  {16, 144, kAutoSize, kAutoSize}, {.text = IDS_ABOUT_WEB_SITE}},
     {Kind::Label,       L"LabelWeb",         L"TabSheetAbout",  {16, 160, kAutoSize, kAutoSize}, {.onClick = &TFormAbout::LabelWebClick, .link = true, .address = &WebAddress}},
-    {Kind::Label,       L"LabelSupport",     L"TabSheetAbout",  {16, 176, kAutoSize, kAutoSize}, {.text = L"Support:"}},
+    {Kind::Label,       L"LabelSupport",     L"TabSheetAbout",  {16, 176, kAutoSize, kAutoSize}, {.text = IDS_ABOUT_SUPPORT}},
     {Kind::Label,       L"LabelSupportEmail", L"TabSheetAbout", {16, 192, kAutoSize, kAutoSize}, {.onClick = &TFormAbout::LabelSupportEmailClick, .link = true, .address = &MailAddress}},
 
-    {Kind::TabSheet,    L"TabSheetUpdate",   L"PageControlMain", {0, 0, 0, 0},        {.tabOrder = 1, .text = L"Update"}},
-    {Kind::Label,       L"LabelCheckTitle",  L"TabSheetUpdate", {16, 132, kAutoSize, kAutoSize}, {.text = L"Check for update", .bold = true, .transparent = true}},
-    {Kind::Label,       L"LabelCheck",       L"TabSheetUpdate", {16, 152, kAutoSize, kAutoSize}, {.text = kCheckText}},
-    {Kind::Label,       L"LabelPInfo",       L"TabSheetUpdate", {16, 12, kAutoSize, kAutoSize},  {.text = L"Product information", .bold = true, .transparent = true}},
-    {Kind::PushButton,  L"ButtonUpdates",    L"TabSheetUpdate", {206, 184, 75, 25},   {.tabOrder = 0, .text = L"&Updates...", .onClick = &TFormAbout::ButtonUpdatesClick}},
+    {Kind::TabSheet,    L"TabSheetUpdate",   L"PageControlMain", {0, 0, 0, 0},        {.tabOrder = 1, .text = IDS_ABOUT_TAB_UPDATE}},
+    {Kind::Label,       L"LabelCheckTitle",  L"TabSheetUpdate", {16, 132, kAutoSize, kAutoSize}, {.text = IDS_ABOUT_CHECK_TITLE, .bold = true, .transparent = true}},
+    {Kind::Label,       L"LabelCheck",       L"TabSheetUpdate", {16, 152, kAutoSize, kAutoSize}, {.text = IDS_ABOUT_CHECK}},
+    {Kind::Label,       L"LabelPInfo",       L"TabSheetUpdate", {16, 12, kAutoSize, kAutoSize},  {.text = IDS_ABOUT_PRODUCT_INFO, .bold = true, .transparent = true}},
+    {Kind::PushButton,  L"ButtonUpdates",    L"TabSheetUpdate", {206, 184, 75, 25},   {.tabOrder = 0, .text = IDS_ABOUT_UPDATES, .onClick = &TFormAbout::ButtonUpdatesClick}},
     {Kind::GroupBox,    L"GroupBoxPInfo",    L"TabSheetUpdate", {16, 32, 275, 73},    {.tabOrder = 1}},
     {Kind::Label,       L"LabelVersion",     L"GroupBoxPInfo",  {12, 16, kAutoSize, kAutoSize},  {}},
 
-    {Kind::PushButton,  L"ButtonOK",         L"PanelMain",      {438, 265, 75, 25},   {.tabOrder = 1, .text = L"&OK", .isDefault = true, .modalResult = fw::mrOk}},
+    {Kind::PushButton,  L"ButtonOK",         L"PanelMain",      {438, 265, 75, 25},   {.tabOrder = 1, .text = IDS_ABOUT_OK, .isDefault = true, .modalResult = fw::mrOk}},
     {Kind::Panel,       L"PanelmageLeft",    L"PanelMain",      {12, 12, 175, 242},   {.tabOrder = 2, .bevelInner = fw::Bevel::Raised, .bevelOuter = fw::Bevel::Lowered, .color = fw::clWhite}},
     {Kind::Image,       L"ImageLeft",        L"PanelmageLeft",  {2, 2, 171, 238},     {.onClick = &TFormAbout::ImageLeftClick, .center = true}},
 };
 // clang-format on
+
+std::wstring TextOf(const Settings& d) {
+    return d.text ? LoadText(d.text) : std::wstring();
+}
 
 fw::Label& AsLabel(fw::Control& sender) {
     auto* label = dynamic_cast<fw::Label*>(&sender);
@@ -173,7 +174,7 @@ void ApplyLabel(fw::Label& label, const Settings& d) {
     label.SetTransparent(d.transparent);
     label.SetShowAccelChar(d.showAccelChar);
     label.SetWordWrap(d.wordWrap);
-    label.SetText(d.text);
+    label.SetText(TextOf(d));
     // A link is reported through its keyboard stand-in (BuildControls).
     label.SetAccessibleRole(d.link ? fw::AccRole::None : fw::AccRole::StaticText);
 }
@@ -290,7 +291,7 @@ void TFormAbout::BuildControls() {
         default:
             break;
         }
-        c.SetText(d.text);
+        c.SetText(TextOf(d));
     }
     // The links take the keyboard focus through stand-ins, after the other
     // controls of their page in the tab order: Enter or Space opens them.
@@ -389,7 +390,7 @@ void TFormAbout::FormCreate(fw::Control&) {
     SetCaption(fw::Application::Instance().Title());
     LabalTitle().SetText(Caption() + L" " + kAboutVersion);
     LabelVersion().SetText(kAboutVersion);
-    SetCaption(L"About " + Caption());
+    SetCaption(LoadText(IDS_ABOUT_CAPTION, Caption()));
     LabelWeb().SetText(WebSiteAddress);
     LabelSupportEmail().SetText(SupportMailAddress);
 }

@@ -1,5 +1,5 @@
-"""Photographs the launcher and its About dialog for the README, on the display
-and in the Wine prefix of the environment (scripts/screenshots sets them up)."""
+"""Photographs the launcher (in English and in German) and its About dialog for the README,
+on the display and in the Wine prefix of the environment (scripts/screenshots sets them up)."""
 
 import argparse
 import os
@@ -71,6 +71,11 @@ def main():
         about = app.wait_window(r"^About Orvalis\.$", timeout=30)
         e2elib.mouse_move(0, 0)
         save(settled(about, app), os.path.join(options.out, "about.png"))
+
+    # The launcher in another language: German, which Wine takes from LANG.
+    with e2elib.Launcher(os.path.abspath(options.exe), env={"ORVALIS_LANG": "de_DE.UTF-8"}) as app:
+        launcher = app.wait_window()
+        save(settled(launcher, app), os.path.join(options.out, "launcher-de.png"))
 
 
 if __name__ == "__main__":

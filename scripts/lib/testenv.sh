@@ -136,6 +136,15 @@ testenv_start_wineserver() {
     # mask's first byte); its other bits stay as Wine writes them.
     LANG=C.UTF-8 wine reg add 'HKCU\Control Panel\Desktop' /v UserPreferencesMask /t REG_BINARY \
         /d 1000028012000000 /f </dev/null >>"$testenv_logdir/services.log" 2>&1 || true
+    # Windows links CJK faces to Tahoma for the characters Tahoma lacks (MS UI Gothic for
+    # Japanese, SimSun for Chinese), and Wine's prefix names the same links; without those
+    # faces Japanese or Chinese in Tahoma shows as boxes. The free CJK face that
+    # scripts/setup installs stands in for both.
+    local face
+    for face in 'MS UI Gothic' SimSun; do
+        LANG=C.UTF-8 wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" \
+            /d 'WenQuanYi Micro Hei' /f </dev/null >>"$testenv_logdir/services.log" 2>&1 || true
+    done
 }
 
 # A prefix whose display runs at another scale: a copy of the made prefix BASE

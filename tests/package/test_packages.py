@@ -382,6 +382,30 @@ class Packages(unittest.TestCase):
         self.assertTrue(uninstall(second), "the uninstaller did not finish within 60 s")
         self.assertFalse(os.path.exists(second), "the emptied folder was not removed")
 
+    def test_9b_the_installer_speaks_the_systems_language_and_english_where_it_speaks_none(self):
+        for lang, title in (("de_DE.UTF-8", "%s %s Installation"), ("pt_PT.UTF-8", "Instalação do %s %s"),
+                            ("sv_SE.UTF-8", "%s %s Setup")):
+            with self.subTest(lang=lang):
+                self.assertEqual(installer_title(lang), title % (PRODUCT, options.version))
+
+
+def installer_title(lang):
+    """The title of the installer's first page, started in that language and cancelled."""
+    env = dict(os.environ, ORVALIS_LANG=lang)
+    installer = subprocess.Popen([e2elib.WINE_RUN, Packages.setup], env=env,
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        page = e2elib.wait_until(lambda: e2elib.run("xdotool", "search", "--onlyvisible", "--name",
+                                                    "%s [0-9]" % PRODUCT, check=False).stdout.split(), timeout=60)
+        if not page:
+            return None
+        out = e2elib.run("xprop", "-id", page[0], "_NET_WM_NAME", check=False).stdout.decode("utf-8", "replace")
+        # The modern pages leave a blank where the page would be named.
+        return out[out.find('"') + 1 : out.rfind('"')].rstrip()
+    finally:
+        installer.kill()
+        installer.wait(timeout=30)
+
 
 def main():
     global options
