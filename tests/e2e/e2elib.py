@@ -854,7 +854,7 @@ class LauncherTestCase(unittest.TestCase):
         # merges pointer moves that it reads together, so a trip off and straight back
         # may never reach it; only the other button's hover picture shows that the
         # launcher has seen the pointer leave this one.
-        other = next(b for b in ("ButtonHelp", "ButtonHome") if b != name and not self.pointer_on(b))
+        other = next(b for b in ("ButtonHelp", "ButtonHome", "ButtonAbout") if b != name and not self.pointer_on(b))
         self.move_onto(other)
         self.assert_shows(other, "hover", why="on the way to %s" % name)
         self.move_onto(name)
