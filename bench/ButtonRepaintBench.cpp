@@ -2,7 +2,11 @@
 // paint sequence through WM_PAINT, synchronously) against the least the same
 // change can cost: one BitBlt of a bitmap of the same size onto the button's
 // window. Target: the repaint within 2x of the blit. Also shown: the face
-// alone into a memory DC, and the round trips of a paint message.
+// alone into a memory DC, the round trips of a paint message, and both the
+// repaint and the blit followed by the message loop's look at an empty queue,
+// as the program goes on after a state change: under Wine that is where a
+// window's new pixels are sent to the screen, unless the program has not
+// looked at its queue for a while, when the end of a paint sends them.
 //
 //   bench_button_repaint [runs]
 #include "Timing.h"
@@ -70,6 +74,24 @@ int main(int argc, char** argv) {
         ::GdiFlush();
     });
 
+    MSG none;
+    const bench::Figures repaintIdle = bench::Measure(runs, 50, [&] {
+        if ((over = !over))
+            button.MouseEnter();
+        else
+            button.MouseLeave();
+        ::GdiFlush();
+        ::PeekMessageW(&none, nullptr, 0, 0, PM_NOREMOVE);
+    });
+    const bench::Figures blitIdle = bench::Measure(runs, 50, [&] {
+        {
+            fw::WindowDC dc(wnd);
+            ::BitBlt(dc.get(), 0, 0, kWidth, kHeight, src.get(), 0, 0, SRCCOPY);
+            ::GdiFlush();
+        }
+        ::PeekMessageW(&none, nullptr, 0, 0, PM_NOREMOVE);
+    });
+
     fw::Bitmap target(kWidth, kHeight, 24);
     fw::UniqueDC targetDC(::CreateCompatibleDC(nullptr));
     fw::ScopedSelect selTarget(targetDC.get(), target.Handle());
@@ -91,5 +113,9 @@ int main(int argc, char** argv) {
     const double ratio = repaint.medianUs / blit.medianUs;
     std::printf("repaint vs blit: %.2fx its time by median, %.2fx by minimum (target <= 2x): %s\n", ratio,
                 repaint.minUs / blit.minUs, ratio <= 2 ? "met" : "NOT met");
+    Print("repaint, then a look at the empty queue", repaintIdle);
+    Print("BitBlt, then a look at the empty queue", blitIdle);
+    std::printf("with the look at the queue: repaint %.2fx the blit by median, %.2fx by minimum\n",
+                repaintIdle.medianUs / blitIdle.medianUs, repaintIdle.minUs / blitIdle.minUs);
     return 0;
 }

@@ -189,18 +189,14 @@ void TSkinCustomButton::Repaint() {
     // Every state change repaints: the one place to tell assistive technology too.
     if (HandleAllocated())
         ReportStateChange();
+    // A window that is not shown yet gets its whole face from its first paint.
     HWND wnd = HandleIfAllocated();
-    // A window that is not shown yet gets its whole face from its first paint, and a form
-    // being laid out paints once when it is done.
-    if (!wnd || !::IsWindowVisible(wnd) || PaintsHeldBack())
+    if (!wnd || !::IsWindowVisible(wnd))
         return;
-    // Painted straight onto the window: the same face as a paint message
-    // draws, without the round trips of invalidating and validating. Whatever
-    // was invalid before is still painted by the next paint message.
-    // (Through InvalidateRect and UpdateWindow, under Wine a button now and then
-    // misses the pointer's leave or arrival and shows the wrong picture.)
-    fw::WindowDC dc(wnd);
-    PaintFace(dc.get());
+    // Through the paint message, as every window paints, and at once: the new face is on the
+    // window before the state change returns (a press, the hover found at idle). A form being
+    // laid out holds it back and paints once when it is done.
+    fw::WinControl::Repaint();
 }
 
 void TSkinCustomButton::SetEnabled(bool e) {

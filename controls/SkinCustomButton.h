@@ -48,7 +48,7 @@ public:
     TSkinFileTheme* FileTheme() const noexcept { return fileTheme_; }
     void SetFileTheme(TSkinFileTheme* theme);
     void SetEnabled(bool e) override;
-    // Paints the face at once (nothing while the window does not exist).
+    // Invalidates the face and has it painted at once (nothing while the window is not shown).
     void Repaint() override;
 
     // A button that drops a menu: Down, Alt+Down and F4 click it too, and

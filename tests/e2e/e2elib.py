@@ -842,10 +842,21 @@ class LauncherTestCase(unittest.TestCase):
     def move_onto(self, name):
         self.move_to(*button_centre(name))
 
+    def pointer_on(self, name):
+        left, top, width, height = button_rect(name)
+        x, y = mouse_location()
+        return 0 <= x - self.origin[0] - left < width and 0 <= y - self.origin[1] - top < height
+
     def click_button(self, name):
-        # From off the button, so that it sees the pointer arrive even when the
-        # pointer rests on it already (after a menu chosen by key, say).
-        self.move_to(*SKIN_SPOT)
+        # From another button, so that this one sees the pointer arrive even when the
+        # pointer rests on it already (after a menu chosen by key, say). The launcher
+        # finds the control under the pointer when its queue has run empty, and Wine
+        # merges pointer moves that it reads together, so a trip off and straight back
+        # may never reach it; only the other button's hover picture shows that the
+        # launcher has seen the pointer leave this one.
+        other = next(b for b in ("ButtonHelp", "ButtonHome", "ButtonAbout") if b != name and not self.pointer_on(b))
+        self.move_onto(other)
+        self.assert_shows(other, "hover", why="on the way to %s" % name)
         self.move_onto(name)
         # The hover picture shows that the button has seen the pointer arrive.
         self.assert_shows(name, "hover", why="before the click")

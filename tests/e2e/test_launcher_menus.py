@@ -51,12 +51,18 @@ class LauncherMenus(e2elib.LauncherTestCase):
         self.assertTrue(closed, "the menu stayed open")
 
     def entry_points(self, menu, count):
-        """Screen points in the middle of each entry's caption."""
-        image = e2elib.grab(menu.x, menu.y, menu.width, menu.height)
-        bands = text_bands(image)
-        if len(bands) != count:
+        """Screen points in the middle of each entry's caption, once the menu shows them all:
+        its window is on the screen before its entries are painted into it."""
+        seen = []
+
+        def all_captions():
+            seen[:] = [text_bands(e2elib.grab(menu.x, menu.y, menu.width, menu.height))]
+            return len(seen[0]) == count
+
+        if not e2elib.wait_until(all_captions, timeout=5, interval=0.05):
             self.fail("caption rows %s in the menu, expected %d; screen saved to %s"
-                      % (bands, count, self.save_screen()))
+                      % (seen[0], count, self.save_screen()))
+        bands = seen[0]
         return [(menu.x + menu.width // 2, menu.y + (top + bottom) // 2) for top, bottom in bands]
 
     def test_both_menus_open_at_the_lower_left_corner_of_their_button_and_keep_the_info_line(self):
