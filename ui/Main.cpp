@@ -57,10 +57,14 @@ TFormMain::TFormMain() : fw::Form(nullptr) {
     BuildFrame();
     // The window is made before its controls, and knows its monitor's scale from then on.
     const int dpi = fw::WindowDpi(Handle());
-    BuildControls();
-    BuildMenus();
-    SetUpContrast();
-    LayOut(dpi);
+    {
+        // The buttons' windows are made once the layout has placed them.
+        LayoutScope windowsAtTheirBounds(*this);
+        BuildControls();
+        BuildMenus();
+        SetUpContrast();
+        LayOut(dpi);
+    }
     // First placement: wholly on the monitor it is started on, centred there.
     fw::CentreOnPointerMonitor(Handle());
 }
