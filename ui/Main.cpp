@@ -49,12 +49,14 @@ TFormMain::TFormMain() : fw::Form(nullptr) {
     SetText(Wide(layout::kWindowText));
     SetFont(TahomaFont(Dpi()));
     SetColor(fw::clBtnFace);
+    // The skin takes the frame away first: the client size then is the window's, and
+    // the window is made at the size it keeps.
+    BuildFrame();
     SetClientWidth(Scaled(layout::kClientWidth));
     SetClientHeight(Scaled(layout::kClientHeight));
     SetApplicationIcon(*this);
     // The buttons lie in three rows: the title buttons, the large ones, the bottom row.
     SetArrowKeys(fw::ArrowKeys::Rows);
-    BuildFrame();
     // The window is made before its controls, and knows its monitor's scale from then on.
     const int dpi = fw::WindowDpi(Handle());
     {
