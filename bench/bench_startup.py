@@ -28,7 +28,12 @@ Between the rounds, bench_startup_steps runs a few times beside the same X
 events, on the same clock: its steps, which name every millisecond from the
 launch, should end where the last pixels of its first frame arrive.
 
+With --before, an earlier build of the launcher is timed too, in the same
+alternation, so that a change is measured before and after in one run at one
+load; its settled frame is compared with the launcher's pixel for pixel.
+
     bench_startup.py --build build/windows [--runs 21] [--cold-runs 21] [--steps-runs 5]
+                     [--before path/to/Orvalis.exe]
 """
 
 import argparse
@@ -406,6 +411,7 @@ def main():
     parser.add_argument("--runs", type=int, default=21, help="timed starts of each program, warm Wine")
     parser.add_argument("--cold-runs", type=int, default=21, help="timed starts of each program, cold Wine")
     parser.add_argument("--steps-runs", type=int, default=5, help="starts of bench_startup_steps, warm Wine")
+    parser.add_argument("--before", help="an earlier build of Orvalis.exe, timed in the same alternation")
     options = parser.parse_args()
     global WIDTH, HEIGHT
     layout = launcher_layout(options.build)
@@ -417,17 +423,18 @@ def main():
     bare = Program("BarePopup", os.path.join(options.build, "bench", "BarePopup.exe"))
     keeper = Program("KeepDesktop", os.path.join(options.build, "bench", "KeepDesktop.exe"))
     steps = Program("bench_startup_steps", os.path.join(options.build, "bench", "bench_startup_steps.exe"))
-    for program in (launcher, bare, keeper, steps):
+    before = Program("Orvalis-before", os.path.abspath(options.before)) if options.before else None
+    for program in filter(None, (launcher, bare, keeper, steps, before)):
         if not os.path.isfile(program.exe):
             raise SystemExit("bench_startup: %s has not been built" % program.exe)
 
     with tempfile.TemporaryDirectory(prefix="orvalis-bench-") as folder:
-        for program in (launcher, bare, keeper, steps):
+        for program in filter(None, (launcher, bare, keeper, steps, before)):
             program.copy_to(os.path.join(folder, program.name))
-        run_all(options, launcher, bare, keeper, steps)
+        run_all(options, launcher, bare, keeper, steps, before)
 
 
-def run_all(options, launcher, bare, keeper, steps):
+def run_all(options, launcher, bare, keeper, steps, before=None):
     subprocess.run(["xsetroot", "-solid", ROOT_COLOUR], check=True)
     # Keep the pointer off the launcher, so no button shows its hover picture.
     subprocess.run(["xdotool", "mousemove", "0", "0"], check=True)
@@ -443,16 +450,21 @@ def run_all(options, launcher, bare, keeper, steps):
     check_bare(bare.reference, skin)
     bench.settle(launcher)
     check_launcher(launcher.reference, bench.empty, skin)
+    if before:
+        bench.settle(before)
+        differ = sum(before.reference[i:i + 3] != launcher.reference[i:i + 3]
+                     for i in range(0, len(launcher.reference), 4))
+        print("the earlier build's frame: %d pixels differ from the launcher's" % differ)
 
     keeping = keeper.start()
     try:
         # The keeper joins the desktop before the first timed start.
         time.sleep(2)
-        warm = measure(bench, launcher, bare, "warm Wine", False, options.runs)
+        warm = measure(bench, launcher, bare, "warm Wine", False, options.runs, before)
         steps_against_x(bench, steps, options.steps_runs)
     finally:
         Bench.stop(keeping)
-    cold = measure(bench, launcher, bare, "cold Wine", True, options.cold_runs)
+    cold = measure(bench, launcher, bare, "cold Wine", True, options.cold_runs, before)
     print()
     print("start-up target (map and painted frame <= 1.2x the bare program's median): warm Wine %s, cold Wine %s"
           % ("met" if warm else "NOT met", "met" if cold else "NOT met"))
@@ -462,14 +474,17 @@ def load():
     return "load %s" % " ".join("%.2f" % v for v in os.getloadavg())
 
 
-def measure(bench, launcher, bare, round_name, cold, runs):
-    """Alternating timed starts of both programs; prints the figures, returns whether the target holds."""
+def measure(bench, launcher, bare, round_name, cold, runs, before=None):
+    """Alternating timed starts of the programs; prints the figures, returns whether the target holds."""
     print()
     print("%s: %d timed starts of each, alternating; %s" % (round_name, runs, load()))
+    programs = [bare, launcher] + ([before] if before else [])
     for i in range(runs):
-        for program in (bare, launcher) if i % 2 == 0 else (launcher, bare):
+        # Each program goes first in turn.
+        shift = i % len(programs)
+        for program in programs[shift:] + programs[:shift]:
             bench.timed_run(program, round_name, cold)
-            print("  run %2d  %-9s %s  (%s)" % (i + 1, program.name, "  ".join(
+            print("  run %2d  %-14s %s  (%s)" % (i + 1, program.name, "  ".join(
                 "%s %s" % (figure, ms(program.figures[round_name, figure][-1])) for figure in Program.FIGURES),
                 load()))
     met = True
@@ -482,6 +497,10 @@ def measure(bench, launcher, bare, round_name, cold, runs):
                  values[0][1] / values[1][1]))
         if figure in ("mapped", "painted"):
             met = met and ratio <= 1.2
+        if before:
+            earlier = bench_figures(before, round_name, figure)
+            print("  %-12s  earlier build median %s min %s;  ratio to BarePopup %.2fx;  Orvalis / earlier %.2fx"
+                  % ("", ms(earlier[0]), ms(earlier[1]), earlier[0] / values[1][0], values[0][0] / earlier[0]))
     print("%s  Orvalis / BarePopup, map and painted frame by median (target <= 1.2x): %s"
           % (round_name, "met" if met else "NOT met"))
     return met

@@ -249,8 +249,10 @@ bool TSkinCustomButton::DialogChar(wchar_t ch) {
 }
 
 void TSkinCustomButton::FocusChanged(fw::Control*) {
-    acceptsEnter_ = default_;
-    Repaint();
+    // Every button of the form hears of every focus change; only one whose
+    // state changed paints again (the focused one paints from its own focus message).
+    if (std::exchange(acceptsEnter_, default_) != default_)
+        Repaint();
 }
 
 void TSkinCustomButton::FontChanged() {

@@ -92,8 +92,11 @@ int Canvas::DrawText(const std::wstring& text, RECT& r, UINT format) {
 }
 
 MemoryCanvas::MemoryCanvas(int width, int height, HDC compatibleWith) : width_(width), height_(height) {
-    WindowDC screen(nullptr);
-    HDC ref = compatibleWith ? compatibleWith : screen.get();
+    // The screen's DC only when no DC to match is given: getting one is a round trip.
+    std::optional<WindowDC> screen;
+    if (!compatibleWith)
+        screen.emplace(nullptr);
+    HDC ref = compatibleWith ? compatibleWith : screen->get();
     memDC_.reset(::CreateCompatibleDC(ref));
     bitmap_.reset(::CreateCompatibleBitmap(ref, width > 0 ? width : 1, height > 0 ? height : 1));
     bitmapSelection_.emplace(memDC_.get(), bitmap_.get());

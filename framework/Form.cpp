@@ -54,8 +54,14 @@ void Form::LeftPressStarting() {
 
 Form::LayoutScope::~LayoutScope() {
     if (--form_.layoutDepth_ == 0)
-        if (HWND wnd = form_.HandleIfAllocated())
+        if (HWND wnd = form_.HandleIfAllocated()) {
+            try {
+                form_.CreateHeldBackHandles();
+            } catch (...) {
+                Host().HandleException();
+            }
             ::RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+        }
 }
 
 PopupMenu& Form::CreatePopupMenu(std::wstring name) {

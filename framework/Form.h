@@ -82,9 +82,10 @@ public:
     int Dpi() const noexcept { return dpi_; }
 
     // Lays the form out in one pass: while a scope lives, the repaints and invalidations of
-    // the form and its controls wait; when the last one ends, the whole window, children
-    // included, is invalidated once and paints at its next paint message, with everything
-    // already in place.
+    // the form and its controls wait, and so do the windows of controls added meanwhile;
+    // when the last one ends, those windows are made at the bounds the layout gave them,
+    // and the whole window, children included, is invalidated once and paints at its next
+    // paint message, with everything already in place.
     class LayoutScope {
     public:
         explicit LayoutScope(Form& form) noexcept : form_(form) { ++form_.layoutDepth_; }

@@ -44,8 +44,22 @@ std::unique_ptr<Graphic> IconGraphic::Clone() const {
     return std::make_unique<IconGraphic>(::CopyIcon(icon_.get()));
 }
 
+Graphic* Picture::Loaded() const noexcept {
+    if (loader_) {
+        // Taken first: a load runs once, whatever its outcome.
+        auto load = std::move(loader_);
+        loader_ = nullptr;
+        try {
+            graphic_ = load();
+        } catch (...) {
+            graphic_.reset(); // as a picture that was never there
+        }
+    }
+    return graphic_.get();
+}
+
 void Picture::CopyToBitmap(Bitmap& bmp) const {
-    if (!graphic_) {
+    if (!Loaded()) {
         bmp.Clear();
         return;
     }

@@ -6,6 +6,7 @@
 #include "Handles.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -68,6 +69,7 @@ private:
 };
 
 // Holds at most one graphic; copying one picture into another copies the graphic.
+// The graphic may also be made on first need, by a loader given in its place.
 class Picture {
 public:
     Picture() = default;
@@ -80,24 +82,41 @@ public:
     Picture(Picture&&) noexcept = default;
     Picture& operator=(Picture&&) noexcept = default;
 
-    void Assign(const Picture& o) { graphic_ = o.graphic_ ? o.graphic_->Clone() : nullptr; }
-    void SetGraphic(std::unique_ptr<Graphic> g) noexcept { graphic_ = std::move(g); }
-    void SetBitmap(const Bitmap& b) { graphic_ = std::make_unique<BitmapGraphic>(b); }
-    void SetBitmap(Bitmap&& b) { graphic_ = std::make_unique<BitmapGraphic>(std::move(b)); }
-    void Clear() noexcept { graphic_.reset(); }
+    void Assign(const Picture& o) {
+        const Graphic* g = o.Loaded();
+        graphic_ = g ? g->Clone() : nullptr;
+        loader_ = nullptr;
+    }
+    void SetGraphic(std::unique_ptr<Graphic> g) noexcept {
+        graphic_ = std::move(g);
+        loader_ = nullptr;
+    }
+    void SetBitmap(const Bitmap& b) { SetGraphic(std::make_unique<BitmapGraphic>(b)); }
+    void SetBitmap(Bitmap&& b) { SetGraphic(std::make_unique<BitmapGraphic>(std::move(b))); }
+    void Clear() noexcept { SetGraphic(nullptr); }
+    // The graphic is made by load when anything first asks for the picture, and
+    // held from then on; a load that gives none or fails leaves the picture empty.
+    void SetLoader(std::function<std::unique_ptr<Graphic>()> load) noexcept {
+        graphic_.reset();
+        loader_ = std::move(load);
+    }
 
     // A picture is held as soon as a graphic is, even an empty bitmap.
-    bool HasGraphic() const noexcept { return graphic_ != nullptr; }
-    Graphic* GetGraphic() const noexcept { return graphic_.get(); }
-    int Width() const { return graphic_ ? graphic_->Width() : 0; }
-    int Height() const { return graphic_ ? graphic_->Height() : 0; }
+    bool HasGraphic() const noexcept { return Loaded() != nullptr; }
+    Graphic* GetGraphic() const noexcept { return Loaded(); }
+    int Width() const { return Loaded() ? graphic_->Width() : 0; }
+    int Height() const { return Loaded() ? graphic_->Height() : 0; }
 
     // Copies the held graphic into bmp. Throws std::runtime_error when the
     // graphic is not a bitmap ("Cannot assign a TIcon to a TBitmap").
     void CopyToBitmap(Bitmap& bmp) const;
 
 private:
-    std::unique_ptr<Graphic> graphic_;
+    // The graphic, made first if a loader waits.
+    Graphic* Loaded() const noexcept;
+
+    mutable std::unique_ptr<Graphic> graphic_;
+    mutable std::function<std::unique_ptr<Graphic>()> loader_;
 };
 
 } // namespace fw

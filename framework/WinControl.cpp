@@ -408,10 +408,22 @@ void WinControl::InsertControl(std::unique_ptr<Control> child) {
         w->tabOrder_ = static_cast<int>(
             std::count_if(controls_.begin(), controls_.end(), [](auto& x) { return x->IsWindowed(); }));
     controls_.push_back(std::move(child));
-    if (w && wnd_)
+    // While the form is being laid out, the window waits until the layout has
+    // placed it (CreateHeldBackHandles), so that it is made once at its bounds.
+    if (w && wnd_ && !PaintsHeldBack())
         w->Handle();
     else
         c.Invalidate();
+}
+
+void WinControl::CreateHeldBackHandles() {
+    for (auto& c : controls_)
+        if (WinControl* w = c->AsWinControl()) {
+            if (w->HandleAllocated())
+                w->CreateHeldBackHandles();
+            else
+                w->Handle(); // and its children with it
+        }
 }
 
 void WinControl::ChildrenFontChanged() {

@@ -143,6 +143,9 @@ protected:
     void UpdateBoundsFromWindow();
     // Destroys the children, newest first.
     void DestroyChildren() noexcept;
+    // Makes the windows of the descendants that were added while the form was
+    // being laid out, under windows that exist.
+    void CreateHeldBackHandles();
     // The buffer of this window's own paints, for controls that paint themselves.
     PaintBuffer& Buffer() noexcept { return buffer_; }
 

@@ -50,18 +50,24 @@ TFormMain::TFormMain() : fw::Form(nullptr) {
     SetText(Wide(layout::kWindowText));
     SetFont(TahomaFont(Dpi()));
     SetColor(fw::clBtnFace);
+    // The skin takes the frame away first: the client size then is the window's, and
+    // the window is made at the size it keeps.
+    BuildFrame();
     SetClientWidth(Scaled(layout::kClientWidth));
     SetClientHeight(Scaled(layout::kClientHeight));
     SetApplicationIcon(*this);
     // The buttons lie in three rows: the title buttons, the large ones, the bottom row.
     SetArrowKeys(fw::ArrowKeys::Rows);
-    BuildFrame();
     // The window is made before its controls, and knows its monitor's scale from then on.
     const int dpi = fw::WindowDpi(Handle());
-    BuildControls();
-    BuildMenus();
-    SetUpContrast();
-    LayOut(dpi);
+    {
+        // The buttons' windows are made once the layout has placed them.
+        LayoutScope windowsAtTheirBounds(*this);
+        BuildControls();
+        BuildMenus();
+        SetUpContrast();
+        LayOut(dpi);
+    }
     // First placement: wholly on the monitor it is started on, centred there.
     fw::CentreOnPointerMonitor(Handle());
 }
@@ -149,18 +155,17 @@ controls::TSkinFocusCue TFormMain::FocusCue() const noexcept {
 }
 
 bool TFormMain::LayOut(int dpi) {
-    // Every picture is loaded before anything on the window changes.
+    // Every picture the window shows at once is loaded before anything on the window
+    // changes; a button's hover and pressed pictures are read when it first shows them.
     fw::Bitmap skinPicture;
     if (!LoadSkin(skinPicture, dpi) && SkinFormMain_->Glyph().HasImage())
         return false; // no artwork for that scale: the window stays as it is
     constexpr size_t kStates = std::size(layout::kPictureStates);
-    std::vector<std::array<fw::Bitmap, kStates>> pictures(std::size(layout::kButtons));
+    std::vector<fw::Bitmap> normals(std::size(layout::kButtons));
     for (size_t i = 0; i < std::size(layout::kButtons); ++i) {
         const layout::ButtonLayout& d = layout::kButtons[i];
-        for (size_t s = 0; s < kStates; ++s)
-            if (d.HasPicture(layout::kPictureStates[s]))
-                LoadScaledBitmap(pictures[i][s], d.PictureResource(layout::kPictureStates[s]), d.bounds.width,
-                                 d.bounds.height, dpi);
+        LoadScaledBitmap(normals[i], d.PictureResource(layout::PictureState::Normal), d.bounds.width,
+                         d.bounds.height, dpi);
     }
 
     // Nothing paints until everything is in place; then the window paints once.
@@ -180,9 +185,18 @@ bool TFormMain::LayOut(int dpi) {
         controls::TSkinImageButton& b = *buttons_[i];
         // Filled in place, as a stored description does: the bounds below give the size.
         fw::Picture* states[] = {&b.PicNormal(), &b.PicMouseOn(), &b.PicMouseDown()};
-        for (size_t s = 0; s < kStates; ++s)
-            if (pictures[i][s].HasImage())
-                states[s]->SetBitmap(std::move(pictures[i][s]));
+        if (normals[i].HasImage())
+            states[0]->SetBitmap(std::move(normals[i]));
+        for (size_t s = 1; s < kStates; ++s)
+            if (d.HasPicture(layout::kPictureStates[s]))
+                states[s]->SetLoader([name = d.PictureResource(layout::kPictureStates[s]),
+                                      width = d.bounds.width, height = d.bounds.height,
+                                      dpi]() -> std::unique_ptr<fw::Graphic> {
+                    fw::Bitmap bitmap;
+                    if (!LoadScaledBitmap(bitmap, name, width, height, dpi) || !bitmap.HasImage())
+                        return nullptr;
+                    return std::make_unique<fw::BitmapGraphic>(std::move(bitmap));
+                });
         b.SetBounds(Scaled(d.bounds.left), Scaled(d.bounds.top), Scaled(d.bounds.width),
                     Scaled(d.bounds.height));
         b.SetFocusedRectMargin(Scaled(2));
