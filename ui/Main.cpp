@@ -60,6 +60,7 @@ TFormMain::TFormMain() : fw::Form(nullptr) {
     BuildControls();
     BuildMenus();
     SetUpContrast();
+    SetUpWords();
     LayOut(dpi);
     // First placement: wholly on the monitor it is started on, centred there.
     fw::CentreOnPointerMonitor(Handle());
@@ -186,6 +187,7 @@ bool TFormMain::LayOut(int dpi) {
                     Scaled(d.bounds.height));
         b.SetFocusedRectMargin(Scaled(2));
         b.SetKeyboardFocusCue(FocusCue());
+        LoadWordBands(i, dpi);
     }
     if (fw::HighContrast())
         ContrastChanged(); // the info line's fonts were set as the layout has them
