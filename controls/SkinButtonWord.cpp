@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <cwchar>
+#include <tuple>
 #include <utility>
 
 namespace controls {
@@ -183,6 +184,12 @@ std::vector<std::pair<std::wstring, std::wstring>> LineBreaks(const std::wstring
             add(i, i);
     }
     return breaks;
+}
+
+// A first line that ends in a word of one or two letters after a space.
+bool EndsInShortWord(const std::wstring& line) {
+    const size_t space = line.rfind(L' ');
+    return space != std::wstring::npos && line.size() - space - 1 <= 2;
 }
 
 int LineWidth(HDC dc, const std::wstring& line) {
@@ -385,14 +392,16 @@ Layout LayOutWord(const std::wstring& word, LANGID language, const TSkinWordStyl
     if (style.maxLines >= 2) {
         auto breaks = LineBreaks(word);
         for (int h = largest; h >= smallest; --h) {
-            // The most even break first.
+            // A short word ("de", "z", "с") goes with the line after it, as typesetters keep it;
+            // among the other breaks, the most even first.
             FontDC dc(face, h);
-            std::vector<std::pair<int, size_t>> order;
+            std::vector<std::tuple<bool, int, size_t>> order;
             for (size_t i = 0; i < breaks.size(); ++i)
                 order.emplace_back(
+                    EndsInShortWord(breaks[i].first),
                     std::max(LineWidth(dc.get(), breaks[i].first), LineWidth(dc.get(), breaks[i].second)), i);
             std::sort(order.begin(), order.end());
-            for (const auto& [width, i] : order) {
+            for (const auto& [shortWord, width, i] : order) {
                 Layout l = Candidate(face, h, {breaks[i].first, breaks[i].second}, style, dpi, pictureWidth);
                 if (l.fit.fits)
                     return l;
