@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <cwchar>
+#include <map>
 #include <tuple>
 #include <utility>
 
@@ -235,6 +236,10 @@ struct Rendering {
 int Thickening(const std::wstring& face, int superHeight) {
     if (face != kTahoma)
         return 0;
+    // The system's fonts do not change while the program runs; only the user interface thread letters.
+    static std::map<int, int> known;
+    if (const auto found = known.find(superHeight); found != known.end())
+        return found->second;
     // The stem of an "l" across the middle of its height.
     const int size = superHeight * 2;
     fw::Bitmap glyph(size, size, 24);
@@ -252,7 +257,7 @@ int Thickening(const std::wstring& face, int superHeight) {
     for (int x = 0; x < size; ++x)
         stem += row[x * 3 + 1] >= 128;
     const int wanted = (2 * superHeight + 5) / 11;
-    return std::max(wanted - stem, 0);
+    return known[superHeight] = std::max(wanted - stem, 0);
 }
 
 // origins: each line's pen start on its baseline, in picture coordinates times kSuper.
@@ -336,7 +341,7 @@ struct Layout {
 // Lays out and renders one candidate; fit.fits says whether it stays within the ink area. A
 // line wider than that area is not rendered at all unless it is the last resort.
 Layout Candidate(const std::wstring& face, int pixelHeight, std::vector<std::wstring> lines,
-                 const TSkinWordStyle& style, int dpi, int pictureWidth, bool lastResort = false) {
+                 const TSkinWordStyle& style, int dpi, bool lastResort = false) {
     auto px = [dpi](int length) { return core::ScaleLength(length, dpi); };
     const RECT allowed{px(style.inkLeft), px(style.inkTop), px(style.inkRight), px(style.inkBottom)};
     Layout l;
@@ -344,6 +349,7 @@ Layout Candidate(const std::wstring& face, int pixelHeight, std::vector<std::wst
     l.fit.pixelHeight = pixelHeight;
     l.fit.lines = std::move(lines);
     std::vector<POINT> origins;
+    RECT area{};
     {
         FontDC dc(face, pixelHeight * kSuper);
         // The centre line of the pictures' own word: its baseline less half a Tahoma capital
@@ -367,11 +373,13 @@ Layout Candidate(const std::wstring& face, int pixelHeight, std::vector<std::wst
                 return l; // too wide: fits stays false
             const long baseline = std::lround(centre + step * static_cast<double>(i) + cap / 2);
             origins.push_back(POINT{std::lround(centreX * kSuper) - width / 2, baseline * kSuper});
+            // Rendered only around the lines: a glyph's ink leaves its advance and its em by
+            // less than the em.
+            const RECT line{origins.back().x / kSuper - pixelHeight, baseline - 2 * pixelHeight,
+                            (origins.back().x + width) / kSuper + pixelHeight, baseline + pixelHeight};
+            ::UnionRect(&area, &area, &line);
         }
     }
-    const int margin = pixelHeight;
-    const RECT area{-margin, px(style.bandTop) - margin, pictureWidth + margin,
-                    px(style.bandBottom) + margin};
     l.rendering = Render(face, pixelHeight, l.fit.lines, origins, area);
     l.fit.ink = DrawnArea(l.rendering.ink, style, dpi);
     RECT inside{};
@@ -380,12 +388,11 @@ Layout Candidate(const std::wstring& face, int pixelHeight, std::vector<std::wst
     return l;
 }
 
-Layout LayOutWord(const std::wstring& word, LANGID language, const TSkinWordStyle& style, int dpi,
-                  int pictureWidth) {
+Layout LayOutWord(const std::wstring& word, LANGID language, const TSkinWordStyle& style, int dpi) {
     const std::wstring face = WordFontFace(word, language);
     const int largest = NominalHeight(dpi), smallest = std::min(SmallestHeight(dpi), largest);
     for (int h = largest; h >= smallest; --h) {
-        Layout l = Candidate(face, h, {word}, style, dpi, pictureWidth);
+        Layout l = Candidate(face, h, {word}, style, dpi);
         if (l.fit.fits)
             return l;
     }
@@ -402,13 +409,13 @@ Layout LayOutWord(const std::wstring& word, LANGID language, const TSkinWordStyl
                     std::max(LineWidth(dc.get(), breaks[i].first), LineWidth(dc.get(), breaks[i].second)), i);
             std::sort(order.begin(), order.end());
             for (const auto& [shortWord, width, i] : order) {
-                Layout l = Candidate(face, h, {breaks[i].first, breaks[i].second}, style, dpi, pictureWidth);
+                Layout l = Candidate(face, h, {breaks[i].first, breaks[i].second}, style, dpi);
                 if (l.fit.fits)
                     return l;
             }
         }
     }
-    return Candidate(face, smallest, {word}, style, dpi, pictureWidth, true);
+    return Candidate(face, smallest, {word}, style, dpi, true);
 }
 
 void Blend(std::uint8_t* pixel, COLORREF c, unsigned alpha) noexcept {
@@ -436,15 +443,14 @@ std::wstring WordFontFace(const std::wstring& word, LANGID language) {
     return kTahoma;
 }
 
-TSkinWordFit FitWord(const std::wstring& word, LANGID language, const TSkinWordStyle& style, int dpi,
-                     int pictureWidth) {
-    return LayOutWord(word, language, style, dpi, pictureWidth).fit;
+TSkinWordFit FitWord(const std::wstring& word, LANGID language, const TSkinWordStyle& style, int dpi) {
+    return LayOutWord(word, language, style, dpi).fit;
 }
 
 TSkinWordLettering::TSkinWordLettering(const std::wstring& word, LANGID language, const TSkinWordStyle& style,
                                        int dpi, int pictureWidth)
     : style_(style), dpi_(dpi), width_(pictureWidth) {
-    Layout l = LayOutWord(word, language, style, dpi, pictureWidth);
+    Layout l = LayOutWord(word, language, style, dpi);
     fit_ = std::move(l.fit);
     top_ = core::ScaleLength(style.bandTop, dpi);
     height_ = std::max(core::ScaleLength(style.bandBottom, dpi) - top_, 0);

@@ -60,10 +60,9 @@ struct TSkinWordFit {
 // language.
 std::wstring WordFontFace(const std::wstring& word, LANGID language);
 
-// Lays word out for a picture of that width at dpi. The largest size wins, one line before two:
-// 8 points on one line, smaller sizes down to 7 points on one line, then the same on two lines.
-TSkinWordFit FitWord(const std::wstring& word, LANGID language, const TSkinWordStyle& style, int dpi,
-                     int pictureWidth);
+// Lays word out at dpi. The largest size wins, one line before two: 8 points on one line,
+// smaller sizes down to 7 points on one line, then the same on two lines.
+TSkinWordFit FitWord(const std::wstring& word, LANGID language, const TSkinWordStyle& style, int dpi);
 
 // A word laid out and rendered once for a scale, lettered on every paint.
 class TSkinWordLettering {
