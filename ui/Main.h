@@ -62,9 +62,10 @@ public:
     void Menu7Click(fw::MenuItem& sender) override;
 
     // The word that the named button's pictures carry, in the user's language: lettered over
-    // the pictures' caption band at every scale and in every state, and said by the button of
-    // a contrast theme. Empty shows the pictures' own English word. False for a button
-    // without a word (the title buttons) or a name that is none of the buttons.
+    // the pictures' caption band at every scale and in every state. Empty shows the pictures'
+    // own English word. language decides the Han characters that several languages share (0:
+    // the thread's). False for a button without a word (the title buttons) or a name that is
+    // none of the buttons.
     bool SetButtonWord(const std::wstring& buttonName, const std::wstring& word, LANGID language = 0);
 
     void SetInfoText(const std::wstring& text);

@@ -61,11 +61,8 @@ bool TFormMain::SetButtonWord(const std::wstring& buttonName, const std::wstring
         const layout::ButtonLayout& d = layout::kButtons[i];
         if (Wide(d.name) != buttonName || !layout::CaptionBand(d.name))
             continue;
-        controls::TSkinImageButton& b = *buttons_[i];
-        b.SetWord(word, language);
+        buttons_[i]->SetWord(word, language);
         LoadWordBands(i, Dpi());
-        // Under a contrast theme the button of the theme says the same word.
-        b.SetContrastFace({word.empty() ? Wide(d.accessibleName) : word, controls::TSkinContrastMark::Word});
         return true;
     }
     return false;
