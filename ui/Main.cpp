@@ -60,7 +60,6 @@ TFormMain::TFormMain() : fw::Form(nullptr) {
     BuildControls();
     BuildMenus();
     SetUpContrast();
-    SetUpWords();
     LayOut(dpi);
     // First placement: wholly on the monitor it is started on, centred there.
     fw::CentreOnPointerMonitor(Handle());

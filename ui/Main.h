@@ -91,8 +91,6 @@ private:
     void BuildMenus();
     // Gives every button its face for a contrast theme, and the info line its look now.
     void SetUpContrast();
-    // Gives each button with a caption band the lettering of its pictures' word.
-    void SetUpWords();
     // The caption bands at dpi of the button in row i, if it has a word to letter.
     void LoadWordBands(size_t i, int dpi);
     // A length of the layout at the scale the window is laid out for.

@@ -33,12 +33,6 @@ controls::TSkinWordStyle WordStyle(const layout::CaptionBandLayout& band) {
 
 } // namespace
 
-void TFormMain::SetUpWords() {
-    for (size_t i = 0; i < std::size(layout::kButtons); ++i)
-        if (const layout::CaptionBandLayout* band = layout::CaptionBand(layout::kButtons[i].name))
-            buttons_[i]->SetWordStyle(WordStyle(*band));
-}
-
 void TFormMain::LoadWordBands(size_t i, int dpi) {
     controls::TSkinImageButton& b = *buttons_[i];
     const layout::ButtonLayout& d = layout::kButtons[i];
@@ -61,6 +55,9 @@ bool TFormMain::SetButtonWord(const std::wstring& buttonName, const std::wstring
         const layout::ButtonLayout& d = layout::kButtons[i];
         if (Wide(d.name) != buttonName || !layout::CaptionBand(d.name))
             continue;
+        // The button paints once, with the word and its bands in place.
+        LayoutScope onePaintAfterwards(*this);
+        buttons_[i]->SetWordStyle(WordStyle(*layout::CaptionBand(d.name)));
         buttons_[i]->SetWord(word, language);
         LoadWordBands(i, Dpi());
         return true;
