@@ -474,6 +474,7 @@ void TSkinCustomButton::FetchStatePicture(fw::Bitmap& bitmap) {
 void TSkinCustomButton::PaintFace(HDC dc) {
     const RECT client = ClientRect();
     FetchStatePicture(picture_);
+    LetterWord(picture_);
     picture_.SetTransparent(pictureTransparent_);
     // Every paint builds the whole face, whatever part of it is invalid.
     Buffer().Paint(dc, SIZE{client.right, client.bottom}, client, [&](fw::Canvas& buffer) {
@@ -579,6 +580,69 @@ void TSkinCustomButton::DrawFocusFrame(fw::Canvas& canvas) {
     const int m = focusedRectMargin_;
     const RECT r{m, m, client.right - m, client.bottom - m};
     ::DrawFocusRect(canvas.Handle(), &r);
+}
+
+// A word in place of the pictures' own.
+
+TSkinButtonWord& TSkinCustomButton::WordData() {
+    if (!word_)
+        word_ = std::make_unique<TSkinButtonWord>();
+    return *word_;
+}
+
+const std::wstring& TSkinCustomButton::Word() const noexcept {
+    static const std::wstring none;
+    return word_ ? word_->word : none;
+}
+
+void TSkinCustomButton::SetWord(const std::wstring& word, LANGID language) {
+    TSkinButtonWord& w = WordData();
+    w.word = word;
+    w.language = language;
+    w.lettering.reset();
+    Repaint();
+}
+
+void TSkinCustomButton::SetWordStyle(const TSkinWordStyle& style) {
+    TSkinButtonWord& w = WordData();
+    w.style = style;
+    w.lettering.reset();
+    Repaint();
+}
+
+void TSkinCustomButton::SetWordBands(TSkinWordBands bands) {
+    TSkinButtonWord& w = WordData();
+    w.bands = std::move(bands);
+    w.lettering.reset();
+    Repaint();
+}
+
+const TSkinWordFit* TSkinCustomButton::WordFit() const noexcept {
+    return word_ && word_->lettering ? &word_->lettering->Fit() : nullptr;
+}
+
+void TSkinCustomButton::LetterWord(fw::Bitmap& picture) {
+    if (!word_ || word_->word.empty() || picture.Empty())
+        return;
+    TSkinButtonWord& w = *word_;
+    // The band of the state that the picture shows; held down, the word moves with the
+    // picture only where there is a pressed picture of its own.
+    const fw::Bitmap* band = &w.bands.normal;
+    TSkinWordState state = TSkinWordState::Normal;
+    if (Enabled() && mousePressed_ && !w.bands.pressed.Empty()) {
+        band = &w.bands.pressed;
+        state = TSkinWordState::Pressed;
+    } else if (Enabled() && mouseOver_ && !mousePressed_ && !w.bands.hover.Empty()) {
+        band = &w.bands.hover;
+        state = TSkinWordState::Hover;
+    }
+    if (band->Empty())
+        return;
+    // Laying out and rendering a word costs more than a paint: once per scale.
+    if (!w.lettering || !w.lettering->IsFor(w.bands.dpi, picture.Width()))
+        w.lettering =
+            std::make_unique<TSkinWordLettering>(w.word, w.language, w.style, w.bands.dpi, picture.Width());
+    w.lettering->Letter(picture, *band, state);
 }
 
 // Default pictures: frames of the style strip.

@@ -9,6 +9,7 @@
 // face from four pictures, one per state.
 #pragma once
 
+#include "SkinButtonWord.h"
 #include "SkinThemes.h"
 
 #include "framework/Bitmap.h"
@@ -58,6 +59,18 @@ public:
     // The click that is running came from a key (or an assistive client), not
     // from the mouse: a menu it drops opens with its first entry selected.
     bool ClickedFromKeyboard() const noexcept { return keyboardClick_; }
+
+    // A word lettered over the pictures' caption band in place of their own word (see
+    // SkinButtonWord.h); empty, as at first, shows the pictures as they are. language: the
+    // word's, which decides the Han characters that several languages share; 0 is the
+    // thread's interface language. Nothing is lettered without bands.
+    const std::wstring& Word() const noexcept;
+    void SetWord(const std::wstring& word, LANGID language = 0);
+    // How the pictures letter their word, and their caption bands at the scale shown.
+    void SetWordStyle(const TSkinWordStyle& style);
+    void SetWordBands(TSkinWordBands bands);
+    // The word as the last paint laid it out; null before the first paint with a word.
+    const TSkinWordFit* WordFit() const noexcept;
 
     bool MouseOver() const noexcept { return mouseOver_; }
     bool MousePressed() const noexcept { return mousePressed_; }
@@ -139,6 +152,9 @@ private:
     LRESULT SetTextMessage(UINT msg, WPARAM wp, LPARAM lp);
 
     void FileThemeRemoved(TSkinFileTheme& theme) override;
+    // Puts the word, if there is one, on the state's picture.
+    void LetterWord(fw::Bitmap& picture);
+    TSkinButtonWord& WordData();
     void StartRepeatTimer();
     void StopRepeatTimer() noexcept;
     void FetchStatePicture(fw::Bitmap& bitmap);
@@ -174,6 +190,7 @@ private:
     // Kept between paints: making a bitmap or a DC costs more than a paint.
     fw::Bitmap picture_;
     fw::UniqueDC pictureDC_;
+    std::unique_ptr<TSkinButtonWord> word_; // none until a word is given
 };
 
 } // namespace controls

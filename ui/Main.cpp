@@ -201,6 +201,7 @@ bool TFormMain::LayOut(int dpi) {
                     Scaled(d.bounds.height));
         b.SetFocusedRectMargin(Scaled(2));
         b.SetKeyboardFocusCue(FocusCue());
+        LoadWordBands(i, dpi);
     }
     if (fw::HighContrast())
         ContrastChanged(); // the info line's fonts were set as the layout has them

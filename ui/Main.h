@@ -61,6 +61,13 @@ public:
     void Menu6Click(fw::MenuItem& sender) override;
     void Menu7Click(fw::MenuItem& sender) override;
 
+    // The word that the named button's pictures carry, in the user's language: lettered over
+    // the pictures' caption band at every scale and in every state. Empty shows the pictures'
+    // own English word. language decides the Han characters that several languages share (0:
+    // the thread's). False for a button without a word (the title buttons) or a name that is
+    // none of the buttons.
+    bool SetButtonWord(const std::wstring& buttonName, const std::wstring& word, LANGID language = 0);
+
     void SetInfoText(const std::wstring& text);
     // Starts the tool of that file name from the launcher's own directory.
     void LaunchTool(const std::wstring& fileName);
@@ -84,6 +91,8 @@ private:
     void BuildMenus();
     // Gives every button its face for a contrast theme, and the info line its look now.
     void SetUpContrast();
+    // The caption bands at dpi of the button in row i, if it has a word to letter.
+    void LoadWordBands(size_t i, int dpi);
     // A length of the layout at the scale the window is laid out for.
     int Scaled(int length) const noexcept;
     // The keyboard's focus cue of the buttons at that scale.

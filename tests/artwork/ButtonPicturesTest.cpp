@@ -1,5 +1,6 @@
 #include "ArtworkFiles.h"
 
+#include "ui/CaptionBands.h"
 #include "ui/LauncherLayout.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +151,46 @@ INSTANTIATE_TEST_SUITE_P(Launcher, ButtonPictures,
 
 // The title buttons bring their own background; all others stand on the skin.
 INSTANTIATE_TEST_SUITE_P(Launcher, SkinBackedPictures,
+                         AtEveryScale(ButtonsOf({ButtonKind::Large, ButtonKind::Bottom})), NameOf);
+
+class CaptionBands : public ButtonPictures {};
+
+// A word in another language is lettered on the band where the picture's rows were: the band
+// must be those very rows, with the English word gone and nothing else changed, or a seam or a
+// ghost of the English word shows around the new one.
+TEST_P(CaptionBands, EachBandIsItsPicturesRowsWithoutTheWord) {
+    const ui::layout::CaptionBandLayout* band = ui::layout::CaptionBand(Button().name);
+    ASSERT_NE(band, nullptr);
+    const int top = Px(band->top);
+    for (PictureState state : ui::layout::kPictureStates) {
+        const ArtworkFile picture = Picture(state);
+        const ArtworkFile bare =
+            Load(ResourcesDir() / PictureAt(ui::layout::BandFile(Button(), state), Dpi()));
+        ASSERT_EQ(bare.Width(), Width()) << StateName(state);
+        ASSERT_EQ(bare.Height(), Px(band->bottom) - top) << StateName(state);
+        if (Dpi() == 96) {
+            EXPECT_EQ(bare.headerBitCount, 24) << StateName(state);
+        } else {
+            EXPECT_EQ(bare.pngColourType, 2) << StateName(state);
+        }
+        int wordPixels = 0, strays = 0;
+        for (int y = 0; y < bare.Height(); ++y) {
+            for (int x = 0; x < bare.Width(); ++x) {
+                if (bare.At(x, y) == picture.At(x, top + y)) {
+                    continue;
+                }
+                const bool inWord = Design(x) >= band->inkLeft && Design(x) < band->inkRight &&
+                                    Design(top + y) >= band->inkTop && Design(top + y) < band->inkBottom;
+                ++(inWord ? wordPixels : strays);
+            }
+        }
+        EXPECT_EQ(strays, 0) << StateName(state) << ": differs outside the word's place";
+        EXPECT_GT(wordPixels, 40 * Dpi() * Dpi() / (96 * 96))
+            << StateName(state) << ": the word is still there";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Launcher, CaptionBands,
                          AtEveryScale(ButtonsOf({ButtonKind::Large, ButtonKind::Bottom})), NameOf);
 
 class LargeButtonPictures : public ButtonPictures {};

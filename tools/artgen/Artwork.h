@@ -28,5 +28,7 @@ void DrawIcon(const Paths& paths);
 void DrawAboutPicture(const Paths& paths, int dpi);
 // resources/scaled.rc: the resource lines of every picture above 100%.
 void WriteScaledResourceScript(const Paths& paths);
+// resources/bands.rc: the resource lines of every caption band at every scale.
+void WriteBandResourceScript(const Paths& paths);
 
 } // namespace artgen

@@ -84,6 +84,13 @@ void DrawBottomButtons(const Paths& paths, const Raster& skin) {
                           PaintSegment(skin, s.button, s.word, s.roundedLeft, BarState::Hover));
         SaveButtonPicture(paths, s.button, PictureState::Pressed,
                           PaintSegment(skin, s.button, s.word, s.roundedLeft, BarState::Pressed));
+        // The same segments without their word: the caption bands.
+        SaveCaptionBand(paths, s.button, PictureState::Normal,
+                        PaintSegment(skin, s.button, "", s.roundedLeft, BarState::Normal));
+        SaveCaptionBand(paths, s.button, PictureState::Hover,
+                        PaintSegment(skin, s.button, "", s.roundedLeft, BarState::Hover));
+        SaveCaptionBand(paths, s.button, PictureState::Pressed,
+                        PaintSegment(skin, s.button, "", s.roundedLeft, BarState::Pressed));
     }
 }
 

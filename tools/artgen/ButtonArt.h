@@ -31,6 +31,11 @@ Raster SkinBehind(const Raster& skin, const ButtonLayout& button);
 void SaveButtonPicture(const Paths& paths, const ButtonLayout& button, ui::layout::PictureState state,
                        const Raster& picture);
 
+// The rows of the button's caption band (ui/CaptionBands.h) cut from a picture drawn without
+// its word: bands/<name>.<state>.bmp at 100%, scaled/<percent>/bands/<name>.<state>.png otherwise.
+void SaveCaptionBand(const Paths& paths, const ButtonLayout& button, ui::layout::PictureState state,
+                     const Raster& bare);
+
 // The large buttons' pressed picture: the hover picture moved d = Px(1) pixels left and down,
 // except its last Px(kPressedFixedRows) rows, which stay. The vacated top rows and right
 // columns repeat the nearest hover pixel: pressed(x, y) = hover(min(x + d, w - 1), max(y - d, 0)).

@@ -1,7 +1,10 @@
 #include "ButtonArt.h"
 #include "Skin.h"
+#include "ui/CaptionBands.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace artgen {
 
@@ -13,6 +16,16 @@ Raster SkinBehind(const Raster& skin, const ButtonLayout& button) {
 void SaveButtonPicture(const Paths& paths, const ButtonLayout& button, PictureState state,
                        const Raster& picture) {
     SaveOpaque(paths, button.PictureFile(state), picture);
+}
+
+void SaveCaptionBand(const Paths& paths, const ButtonLayout& button, PictureState state, const Raster& bare) {
+    const ui::layout::CaptionBandLayout* band = ui::layout::CaptionBand(button.name);
+    if (!band) {
+        throw std::runtime_error(std::string("no caption band for ") + button.name);
+    }
+    const int top = bare.Px(band->top);
+    SaveOpaque(paths, ui::layout::BandFile(button, state),
+               bare.Crop(0, top, bare.Width(), bare.Px(band->bottom) - top));
 }
 
 Raster PressedFromHover(const Raster& hover) {

@@ -28,13 +28,16 @@ void PaintCaption(Raster& picture, const char* caption) {
     font.Draw(picture, penX, baseline, caption, Rgb(255, 255, 255));
 }
 
-Raster PaintLarge(const Raster& skin, const LargeButton& large, bool hover) {
+// Without its caption the picture gives the caption band that other languages letter on.
+Raster PaintLarge(const Raster& skin, const LargeButton& large, bool hover, bool withCaption = true) {
     Raster picture = SkinBehind(skin, large.button);
     if (hover) {
         PaintDiscGlow(picture, kDisc);
     }
     large.icon(picture);
-    PaintCaption(picture, large.caption);
+    if (withCaption) {
+        PaintCaption(picture, large.caption);
+    }
     return picture;
 }
 
@@ -71,6 +74,10 @@ void DrawLargeButtons(const Paths& paths, const Raster& skin) {
         SaveButtonPicture(paths, large.button, PictureState::Normal, PaintLarge(skin, large, false));
         SaveButtonPicture(paths, large.button, PictureState::Hover, hover);
         SaveButtonPicture(paths, large.button, PictureState::Pressed, PressedFromHover(hover));
+        const Raster bareHover = PaintLarge(skin, large, true, false);
+        SaveCaptionBand(paths, large.button, PictureState::Normal, PaintLarge(skin, large, false, false));
+        SaveCaptionBand(paths, large.button, PictureState::Hover, bareHover);
+        SaveCaptionBand(paths, large.button, PictureState::Pressed, PressedFromHover(bareHover));
     }
 }
 

@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     pieces.push_back([&paths] { artgen::DrawIcon(paths); });
     pieces.push_back([&paths] { artgen::DrawStrips(paths); });
     pieces.push_back([&paths] { artgen::WriteScaledResourceScript(paths); });
+    pieces.push_back([&paths] { artgen::WriteBandResourceScript(paths); });
     const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
     std::string failure;
     std::vector<std::future<void>> running;
