@@ -720,6 +720,22 @@ def button_rect(name):
     return tuple(scaled(bounds[k]) for k in ("left", "top", "width", "height"))
 
 
+def caption_band_rows(name):
+    """Rows [top, bottom) of a button's pictures that a word of another language is lettered
+    over, or None for a button whose pictures carry no word."""
+    band = _button(name).get("captionBand")
+    return (scaled(band["top"]), scaled(band["bottom"])) if band else None
+
+
+def without_rows(image, rows):
+    """The picture without rows [top, bottom); the whole picture for None."""
+    if not rows:
+        return image
+    top, bottom = rows[0], min(rows[1], image.height)
+    line = image.width * 3
+    return Image(image.width, image.height - (bottom - top), image.rgb[: top * line] + image.rgb[bottom * line :])
+
+
 def visible_columns(name):
     """Columns of the button (in its own coordinates) not covered by a later button in its row."""
     left, top, width, height = button_rect(name)
@@ -807,22 +823,28 @@ class LauncherTestCase(unittest.TestCase):
     def grab_client(self, left, top, width, height):
         return grab(self.origin[0] + left, self.origin[1] + top, width, height)
 
+    # In another language than the pictures' own the launcher letters its words over the
+    # pictures' caption bands: the pictures are then compared without those rows.
+    words_lettered = False
+
+    def _face(self, name, image):
+        """What of the button's picture the checks compare: its visible columns, and without
+        the caption band when the launcher letters its own words there."""
+        face = columns_of(image, visible_columns(name))
+        return without_rows(face, caption_band_rows(name)) if self.words_lettered else face
+
     def shows(self, name, state):
         """True if the button's visible part shows exactly that state's picture."""
-        left, top, width, height = button_rect(name)
-        columns = visible_columns(name)
-        seen = self.grab_client(left, top, width, height)
-        return columns_of(seen, columns).rgb == columns_of(button_picture(name, state), columns).rgb
+        seen = self.grab_client(*button_rect(name))
+        return self._face(name, seen).rgb == self._face(name, button_picture(name, state)).rgb
 
     def assert_shows(self, name, state, timeout=5.0, why=""):
         if wait_until(lambda: self.shows(name, state), timeout=timeout, interval=0.05):
             return
-        left, top, width, height = button_rect(name)
-        columns = visible_columns(name)
-        seen = columns_of(self.grab_client(left, top, width, height), columns)
+        seen = self._face(name, self.grab_client(*button_rect(name)))
         matches = [s for s in ("normal", "hover", "pressed")
-                   if seen.rgb == columns_of(button_picture(name, s), columns).rgb]
-        count, first = image_differences(seen, columns_of(button_picture(name, state), columns))
+                   if seen.rgb == self._face(name, button_picture(name, s)).rgb]
+        count, first = image_differences(seen, self._face(name, button_picture(name, state)))
         self.fail("%s does not show its %s picture%s: it shows %s; %d pixels differ, first %s; screen saved to %s"
                   % (name, state, " " + why if why else "", matches[0] if matches else "something else",
                      count, first, self.save_screen()))

@@ -19,6 +19,8 @@ ABOUT_TITLES = {
     "pt_PT.UTF-8": "Sobre o Orvalis.",
     "sv_SE.UTF-8": "About Orvalis.",
 }
+# The languages whose words the launcher letters over the pictures (all but English).
+WORDED = ("de_DE.UTF-8", "ja_JP.UTF-8", "pt_PT.UTF-8")
 
 
 def window_title(wid):
@@ -33,7 +35,22 @@ class LauncherLanguages(e2elib.LauncherTestCase):
     english = None  # the English info line: welcome, and over ButtonDataCDDVD
 
     def start_in(self, lang):
+        self.words_lettered = lang in WORDED
         self.start_launcher(env={"ORVALIS_LANG": lang})
+
+    def assert_words_lettered(self, lang):
+        """Every button whose pictures carry a word shows the language's own over its caption
+        band (the rest of its picture is checked as the launcher starts)."""
+        for name, _, _ in e2elib.LAUNCHER_BUTTONS:
+            rows = e2elib.caption_band_rows(name)
+            if not rows:
+                continue
+            def band(image):
+                face = e2elib.columns_of(image, e2elib.visible_columns(name))
+                return face.crop(0, rows[0], face.width, rows[1] - rows[0])
+            seen = band(self.grab_client(*e2elib.button_rect(name)))
+            self.assertNotEqual(seen.rgb, band(e2elib.button_picture(name, "normal")).rgb,
+                                "%s shows its English word in %s; screen saved to %s" % (name, lang, self.save_screen()))
 
     def info_lines(self):
         """The info line at rest and while the pointer is on ButtonDataCDDVD, each once it holds still."""
@@ -102,6 +119,7 @@ class LauncherLanguages(e2elib.LauncherTestCase):
         self.assertNotEqual(welcome.rgb, english_welcome.rgb, "the welcome is English; screen saved to %s"
                             % self.save_screen())
         self.assertNotEqual(hover.rgb, english_hover.rgb, "ButtonDataCDDVD's description is English")
+        self.assert_words_lettered(lang)
         # Menu entries chosen by their keys in that language.
         for started, (button, key, tool) in enumerate(keys):
             self.choose_by_key(button, key)

@@ -1,6 +1,7 @@
 // Writes the launcher's layout facts (ui/LauncherLayout.h) as JSON, for the end-to-end tests
 // and the benchmark drivers, which are written in Python.
 //   orvalis_layoutjson <output.json>
+#include "ui/CaptionBands.h"
 #include "ui/LauncherLayout.h"
 
 #include <cstdio>
@@ -74,7 +75,12 @@ std::string LayoutJson() {
                 << ", \"file\": " << Quoted(b.PictureFile(s).c_str()) << "}";
             stateSeparator = ", ";
         }
-        out << "}}";
+        out << "}";
+        // The rows that a word of another language than the pictures' own is lettered over.
+        if (const CaptionBandLayout* band = CaptionBand(b.name)) {
+            out << ", \"captionBand\": {\"top\": " << band->top << ", \"bottom\": " << band->bottom << "}";
+        }
+        out << "}";
         separator = ",\n";
     }
     out << "\n  ],\n";

@@ -9,6 +9,7 @@
 #include "framework/PngResource.h"
 #include "ui/CaptionBands.h"
 #include "ui/Main.h"
+#include "ui/Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -27,51 +30,39 @@ using testing_support::MoveMouse;
 using testing_support::PumpFor;
 using testing_support::PumpUntil;
 
-// ---------------------------------------------------------------------------------------------
-// THE PICTURE WORDS OF EVERY LANGUAGE, in the order of layout::kCaptionBands (Data CD/DVD,
-// VCD/DVD-Video, Audio CD, More Tools, Help, About, Home). They stand in for the languages'
-// string tables: once those hold the words, read them from the resources here instead.
+// The picture words of every language but English (whose pictures carry their own), in the
+// order of layout::kCaptionBands, as the launcher reads them from the string tables.
 struct LanguageWords {
-    const char* tag;
+    std::string tag;
     LANGID language;
-    std::array<const wchar_t*, std::size(layout::kCaptionBands)> words;
+    std::array<std::wstring, std::size(layout::kCaptionBands)> words;
 };
-const LanguageWords kLanguageWords[] = {
-    {"de",
-     MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN),
-     {L"Daten-CD/DVD", L"VCD/DVD-Video", L"Audio-CD", L"Weitere Tools", L"Hilfe", L"Info", L"Startseite"}},
-    {"fr",
-     MAKELANGID(LANG_FRENCH, SUBLANG_FRENCH),
-     {L"CD/DVD de données", L"VCD/DVD vidéo", L"CD audio", L"Autres outils", L"Aide", L"À propos",
-      L"Accueil"}},
-    {"es",
-     MAKELANGID(LANG_SPANISH, SUBLANG_SPANISH_MODERN),
-     {L"CD/DVD de datos", L"VCD/DVD de vídeo", L"CD de audio", L"Más herramientas", L"Ayuda", L"Acerca de",
-      L"Inicio"}},
-    {"it",
-     MAKELANGID(LANG_ITALIAN, SUBLANG_ITALIAN),
-     {L"CD/DVD dati", L"VCD/DVD video", L"CD audio", L"Altri strumenti", L"Guida", L"Info", L"Home"}},
-    {"pt-BR",
-     MAKELANGID(LANG_PORTUGUESE, SUBLANG_PORTUGUESE_BRAZILIAN),
-     {L"CD/DVD de dados", L"VCD/DVD de vídeo", L"CD de áudio", L"Mais ferramentas", L"Ajuda", L"Sobre",
-      L"Início"}},
-    {"pl",
-     MAKELANGID(LANG_POLISH, SUBLANG_POLISH_POLAND),
-     {L"CD/DVD z danymi", L"VCD/DVD-Video", L"Płyta audio", L"Więcej narzędzi", L"Pomoc", L"O programie",
-      L"Witryna"}},
-    {"ru",
-     MAKELANGID(LANG_RUSSIAN, SUBLANG_RUSSIAN_RUSSIA),
-     {L"CD/DVD с данными", L"VCD/DVD-видео", L"Аудио-CD", L"Другие средства", L"Справка", L"О программе",
-      L"Сайт"}},
-    {"ja",
-     MAKELANGID(LANG_JAPANESE, SUBLANG_JAPANESE_JAPAN),
-     {L"データ CD/DVD", L"VCD/DVD ビデオ", L"オーディオ CD", L"その他のツール", L"ヘルプ", L"情報",
-      L"ホーム"}},
-    {"zh-CN",
-     MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED),
-     {L"数据 CD/DVD", L"VCD/DVD 视频", L"音频 CD", L"更多工具", L"帮助", L"关于", L"主页"}},
-};
-// ---------------------------------------------------------------------------------------------
+
+std::string Narrow(const std::wstring& ascii) {
+    return std::string(ascii.begin(), ascii.end());
+}
+
+const layout::ButtonLayout& ButtonRow(const char* name) {
+    for (const layout::ButtonLayout& r : layout::kButtons)
+        if (std::string(r.name) == name)
+            return r;
+    throw std::invalid_argument(name);
+}
+
+std::vector<LanguageWords> WordsOfEveryLanguage() {
+    std::vector<LanguageWords> all;
+    for (const std::wstring& tag : ui::TextLanguages()) {
+        if (tag == ui::kEnglish)
+            continue;
+        ui::UseLanguage(tag);
+        LanguageWords l{Narrow(tag), LANGIDFROMLCID(::LocaleNameToLCID(tag.c_str(), 0)), {}};
+        for (size_t i = 0; i < std::size(layout::kCaptionBands); ++i)
+            l.words[i] = ui::ButtonWord(ButtonRow(layout::kCaptionBands[i].button));
+        all.push_back(std::move(l));
+    }
+    ui::UseLanguage(ui::kEnglish);
+    return all;
+}
 
 std::wstring Wide(const std::string& ascii) {
     return std::wstring(ascii.begin(), ascii.end());
@@ -156,7 +147,8 @@ TEST_F(PictureWords, EveryWordOfEveryLanguageFitsItsCaptionBandAt100And200Percen
         if (dpi != form_->Dpi())
             SendDpiChanged(Wnd(), dpi);
         ASSERT_EQ(form_->Dpi(), dpi);
-        for (const LanguageWords& language : kLanguageWords) {
+        for (const LanguageWords& language : WordsOfEveryLanguage()) {
+            ASSERT_FALSE(language.words[0].empty()) << language.tag;
             for (size_t i = 0; i < std::size(layout::kCaptionBands); ++i) {
                 const layout::CaptionBandLayout& band = layout::kCaptionBands[i];
                 const std::wstring word = language.words[i];
@@ -304,10 +296,10 @@ TEST_F(PictureWords, DISABLED_SheetsForTheEye) {
             SendDpiChanged(Wnd(), dpi);
             ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == Wnd(); }));
         }
-        for (const char* tag : {"de", "ru", "ja"}) {
-            const LanguageWords& language =
-                *std::find_if(std::begin(kLanguageWords), std::end(kLanguageWords),
-                              [&](const LanguageWords& l) { return std::string(l.tag) == tag; });
+        const std::vector<LanguageWords> languages = WordsOfEveryLanguage();
+        for (const char* tag : {"de-DE", "ru-RU", "ja-JP"}) {
+            const LanguageWords& language = *std::find_if(
+                languages.begin(), languages.end(), [&](const LanguageWords& l) { return l.tag == tag; });
             const int px = core::ScaleLength(1, dpi);
             int width = 0;
             for (const layout::CaptionBandLayout& band : layout::kCaptionBands)
@@ -321,7 +313,7 @@ TEST_F(PictureWords, DISABLED_SheetsForTheEye) {
                     controls::TSkinImageButton& b = Button(layout::kCaptionBands[i].button);
                     ParkMouse();
                     form_->SetButtonWord(Wide(layout::kCaptionBands[i].button),
-                                         r == 0 ? L"" : language.words[i], language.language);
+                                         r == 0 ? std::wstring() : language.words[i], language.language);
                     if (r >= 2) {
                         PointAt(b);
                         PumpUntil([&] { return b.MouseOver(); });
