@@ -2,6 +2,8 @@
 
 #include "framework/Application.h"
 #include "framework/Canvas.h"
+#include "framework/PngResource.h"
+#include "core/Scale.h"
 
 namespace testing_support {
 
@@ -111,6 +113,24 @@ AccessibleFacts Facts(IAccessible* acc, long child) {
     acc->accLocation(&x, &y, &w, &h, id);
     f.location = RECT{x, y, x + w, y + h};
     return f;
+}
+
+fw::Bitmap Stored(const std::string& name, int dpi) {
+    const std::wstring wide(name.begin(), name.end());
+    fw::Bitmap bitmap;
+    if (dpi == core::kDesignDpi)
+        bitmap.LoadFromResource(::GetModuleHandleW(nullptr), wide.c_str());
+    else {
+        const std::string scaled = core::ScaledResourceName(name, dpi);
+        fw::LoadPngResource(bitmap, ::GetModuleHandleW(nullptr),
+                            std::wstring(scaled.begin(), scaled.end()).c_str());
+    }
+    return bitmap;
+}
+
+const fw::Bitmap* PictureBitmap(const fw::Picture& p) {
+    const auto* g = dynamic_cast<const fw::BitmapGraphic*>(p.GetGraphic());
+    return g ? &g->GetBitmap() : nullptr;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/Bitmap.h"
+#include "framework/Graphic.h"
 
 #include <windows.h>
 
@@ -33,6 +34,12 @@ void KeyPress(WORD vk, bool down);
 
 // The window's on-screen pixels (client area), via a screen DC.
 fw::Bitmap CaptureScreen(const RECT& screenRect);
+
+// A picture of the program's resources as stored for a scale: the bitmap at 100%, the PNG of
+// that scale otherwise.
+fw::Bitmap Stored(const std::string& name, int dpi);
+// The bitmap a picture holds; null when it holds none or another kind of graphic.
+const fw::Bitmap* PictureBitmap(const fw::Picture& p);
 
 // The pixel set of a region, as rows of booleans of size w x h.
 std::vector<bool> RegionPixels(HRGN rgn, int w, int h);

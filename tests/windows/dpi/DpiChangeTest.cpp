@@ -23,8 +23,10 @@ namespace {
 
 namespace layout = ui::layout;
 using core::ScaleLength;
+using testing_support::PictureBitmap;
 using testing_support::PumpFor;
 using testing_support::PumpUntil;
+using testing_support::Stored;
 
 constexpr COLORREF kFuchsia = RGB(255, 0, 255);
 
@@ -40,22 +42,6 @@ bool SamePixels(const fw::Bitmap& a, const fw::Bitmap& b) {
         if (std::memcmp(a.Row(y), b.Row(y), row) != 0)
             return false;
     return true;
-}
-
-const fw::Bitmap* PictureBitmap(const fw::Picture& p) {
-    const auto* g = dynamic_cast<const fw::BitmapGraphic*>(p.GetGraphic());
-    return g ? &g->GetBitmap() : nullptr;
-}
-
-// The stored picture of a scale, as the program's resources hold it.
-fw::Bitmap Stored(const std::string& name, int dpi) {
-    fw::Bitmap bitmap;
-    if (dpi == core::kDesignDpi)
-        bitmap.LoadFromResource(::GetModuleHandleW(nullptr), Wide(name).c_str());
-    else
-        fw::LoadPngResource(bitmap, ::GetModuleHandleW(nullptr),
-                            Wide(core::ScaledResourceName(name, dpi)).c_str());
-    return bitmap;
 }
 
 bool IsStored(int dpi) {

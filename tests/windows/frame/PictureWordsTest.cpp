@@ -27,8 +27,10 @@ namespace {
 namespace layout = ui::layout;
 using testing_support::MouseButton;
 using testing_support::MoveMouse;
+using testing_support::PictureBitmap;
 using testing_support::PumpFor;
 using testing_support::PumpUntil;
+using testing_support::Stored;
 
 // The picture words of every language but English (whose pictures carry their own), in the
 // order of layout::kCaptionBands, as the launcher reads them from the string tables.
@@ -92,22 +94,6 @@ fw::Bitmap Print(const controls::TSkinCustomButton& b) {
         ::GdiFlush();
     }
     return shot;
-}
-
-// A picture of the program's resources at a stored scale.
-fw::Bitmap Stored(const std::string& name, int dpi) {
-    fw::Bitmap bitmap;
-    if (dpi == core::kDesignDpi)
-        bitmap.LoadFromResource(::GetModuleHandleW(nullptr), Wide(name).c_str());
-    else
-        fw::LoadPngResource(bitmap, ::GetModuleHandleW(nullptr),
-                            Wide(core::ScaledResourceName(name, dpi)).c_str());
-    return bitmap;
-}
-
-const fw::Bitmap* PictureBitmap(const fw::Picture& p) {
-    const auto* g = dynamic_cast<const fw::BitmapGraphic*>(p.GetGraphic());
-    return g ? &g->GetBitmap() : nullptr;
 }
 
 class PictureWords : public ::testing::Test {
