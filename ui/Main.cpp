@@ -67,11 +67,8 @@ TFormMain::TFormMain() : fw::Form(nullptr) {
         BuildMenus();
         SetUpContrast();
         LayOut(dpi);
-        // In another language than the pictures' own, the buttons letter its words over them.
-        for (const layout::ButtonLayout& d : layout::kButtons)
-            if (const std::wstring word = ButtonWord(d); !word.empty())
-                SetButtonWord(Wide(d.name), word,
-                              LANGIDFROMLCID(::LocaleNameToLCID(TextLanguage().c_str(), 0)));
+        // In another language than the pictures' own, the buttons letter their words over them.
+        LetterUserLanguageWords();
     }
     // First placement: wholly on the monitor it is started on, centred there.
     fw::CentreOnPointerMonitor(Handle());

@@ -93,6 +93,10 @@ private:
     void SetUpContrast();
     // The caption bands at dpi of the button in row i, if it has a word to letter.
     void LoadWordBands(size_t i, int dpi);
+    // Gives the button in row i, which has a caption band, its word, lettering and bands.
+    void LetterWord(size_t i, const std::wstring& word, LANGID language);
+    // Every button its word in the texts' language; nothing in English.
+    void LetterUserLanguageWords();
     // A length of the layout at the scale the window is laid out for.
     int Scaled(int length) const noexcept;
     // The keyboard's focus cue of the buttons at that scale.

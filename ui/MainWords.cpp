@@ -5,6 +5,7 @@
 #include "Artwork.h"
 #include "CaptionBands.h"
 #include "Common.h"
+#include "Texts.h"
 
 #include <iterator>
 
@@ -50,18 +51,35 @@ void TFormMain::LoadWordBands(size_t i, int dpi) {
     b.SetWordBands(std::move(bands));
 }
 
-bool TFormMain::SetButtonWord(const std::wstring& buttonName, const std::wstring& word, LANGID language) {
+void TFormMain::LetterWord(size_t i, const std::wstring& word, LANGID language) {
+    const layout::CaptionBandLayout* band = layout::CaptionBand(layout::kButtons[i].name);
+    if (!band)
+        return;
+    // The button paints once, with the word and its bands in place.
+    LayoutScope onePaintAfterwards(*this);
+    buttons_[i]->SetWordStyle(WordStyle(*band));
+    buttons_[i]->SetWord(word, language);
+    LoadWordBands(i, Dpi());
+}
+
+void TFormMain::LetterUserLanguageWords() {
+    LANGID language = 0;
     for (size_t i = 0; i < std::size(layout::kButtons); ++i) {
-        const layout::ButtonLayout& d = layout::kButtons[i];
-        if (Wide(d.name) != buttonName || !layout::CaptionBand(d.name))
-            continue;
-        // The button paints once, with the word and its bands in place.
-        LayoutScope onePaintAfterwards(*this);
-        buttons_[i]->SetWordStyle(WordStyle(*layout::CaptionBand(d.name)));
-        buttons_[i]->SetWord(word, language);
-        LoadWordBands(i, Dpi());
-        return true;
+        const std::wstring word = ButtonWord(layout::kButtons[i]);
+        if (word.empty())
+            continue; // English, or a button whose pictures carry no word
+        if (!language)
+            language = LANGIDFROMLCID(::LocaleNameToLCID(TextLanguage().c_str(), 0));
+        LetterWord(i, word, language);
     }
+}
+
+bool TFormMain::SetButtonWord(const std::wstring& buttonName, const std::wstring& word, LANGID language) {
+    for (size_t i = 0; i < std::size(layout::kButtons); ++i)
+        if (Wide(layout::kButtons[i].name) == buttonName && layout::CaptionBand(layout::kButtons[i].name)) {
+            LetterWord(i, word, language);
+            return true;
+        }
     return false;
 }
 
