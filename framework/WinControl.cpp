@@ -5,13 +5,22 @@
 #include <algorithm>
 #include <set>
 #include <stdexcept>
+#include <unordered_map>
 #include <windowsx.h>
 
 namespace fw {
 
 namespace {
 
-constexpr wchar_t kObjectProp[] = L"Orvalis.Control";
+// Which object each of our windows belongs to. A window's messages all arrive on
+// the thread that made it, so each thread keeps its own table; a window of
+// another thread or program is never in it. Looking a window up here is a
+// table read, where a window property would cost a trip to the window manager
+// for every message.
+std::unordered_map<HWND, WinControl*>& Objects() {
+    thread_local std::unordered_map<HWND, WinControl*> objects;
+    return objects;
+}
 
 void RegisterClassOnce(const CreateParams& p, WNDPROC proc) {
     static std::set<std::wstring> registered;
@@ -45,7 +54,11 @@ void WinControl::DestroyChildren() noexcept {
 }
 
 WinControl* WinControl::FromHandle(HWND wnd) noexcept {
-    return wnd ? static_cast<WinControl*>(::GetPropW(wnd, kObjectProp)) : nullptr;
+    if (!wnd)
+        return nullptr;
+    const auto& objects = Objects();
+    const auto found = objects.find(wnd);
+    return found != objects.end() ? found->second : nullptr;
 }
 
 void WinControl::CreateParamsFor(CreateParams& p) {
@@ -71,6 +84,11 @@ HWND WinControl::Handle() {
         if (wnd_)
             return wnd_.get();
     }
+    MakeWindow(Placed::OnTop);
+    return wnd_.get();
+}
+
+void WinControl::MakeWindow(Placed placed) {
     CreateParams p;
     CreateParamsFor(p);
     HINSTANCE inst = ::GetModuleHandleW(nullptr);
@@ -80,7 +98,7 @@ HWND WinControl::Handle() {
         if (!h)
             throw std::runtime_error("Error creating window");
         wnd_.reset(h);
-        ::SetPropW(h, kObjectProp, this);
+        Objects()[h] = this;
         systemProc_ = reinterpret_cast<WNDPROC>(
             ::SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WinControl::StaticWndProc)));
     } else {
@@ -92,12 +110,11 @@ HWND WinControl::Handle() {
     }
     // Windows puts a new child at the bottom of its siblings' z-order; later
     // children must lie on top of earlier ones, for painting and for the mouse.
-    if (p.style & WS_CHILD)
+    if (placed == Placed::OnTop && (p.style & WS_CHILD))
         ::SetWindowPos(wnd_.get(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     UpdateBoundsFromWindow();
     CreateWnd();
     CreateChildHandles();
-    return wnd_.get();
 }
 
 void WinControl::CreateChildHandles() {
@@ -115,7 +132,7 @@ void WinControl::DestroyHandle() noexcept {
     DisconnectAccessible(accessible_);
     if (systemProc_)
         ::SetWindowLongPtrW(wnd.get(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(systemProc_));
-    ::RemovePropW(wnd.get(), kObjectProp);
+    Objects().erase(wnd.get());
     systemProc_ = nullptr;
     for (auto& c : controls_)
         c->CaptureLost();
@@ -128,7 +145,11 @@ LRESULT CALLBACK WinControl::StaticWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM
     if (msg == WM_NCCREATE) {
         self = static_cast<WinControl*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
         if (self) {
-            ::SetPropW(wnd, kObjectProp, self);
+            try {
+                Objects()[wnd] = self;
+            } catch (...) {
+                return FALSE; // out of memory: the window is not made, and Handle reports it
+            }
             self->wnd_.reset(wnd);
         }
     } else {
@@ -139,7 +160,7 @@ LRESULT CALLBACK WinControl::StaticWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM
     const LRESULT r = self->Dispatch(msg, wp, lp);
     if (msg == WM_NCDESTROY) {
         // The system destroyed the window (e.g. with its parent): forget it.
-        ::RemovePropW(wnd, kObjectProp);
+        Objects().erase(wnd);
         if (self->wnd_.get() == wnd) {
             self->wnd_.release();
             DisconnectAccessible(self->accessible_);
@@ -259,6 +280,12 @@ LRESULT WinControl::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
             break;
         EraseRequested(reinterpret_cast<HDC>(wp));
         return 1;
+    case WM_NCPAINT:
+        // A window with no frame has nothing to paint outside its client area,
+        // and the system's painting of it would only fetch a DC for nothing.
+        if (!systemProc_ && !HasFrame())
+            return 0;
+        break;
     case WM_SETCURSOR:
         if (reinterpret_cast<HWND>(wp) == wnd_.get() && LOWORD(lp) == HTCLIENT && SetCursorUnderMouse())
             return TRUE;
@@ -333,6 +360,13 @@ void WinControl::PaintRequested(HDC dc) {
     const RECT client = ClientRect();
     buffer_.Paint(pdc.get(), SIZE{client.right, client.bottom}, pdc.rect(),
                   [&](Canvas& buffer) { PaintTo(buffer.Handle(), pdc.rect()); });
+}
+
+bool WinControl::HasFrame() const noexcept {
+    RECT window, client;
+    ::GetWindowRect(wnd_.get(), &window);
+    ::GetClientRect(wnd_.get(), &client);
+    return window.right - window.left != client.right || window.bottom - window.top != client.bottom;
 }
 
 void WinControl::EraseRequested(HDC dc) {
@@ -417,6 +451,18 @@ void WinControl::InsertControl(std::unique_ptr<Control> child) {
 }
 
 void WinControl::CreateHeldBackHandles() {
+    const auto made = [](const auto& c) {
+        const WinControl* w = c->AsWinControl();
+        return w && w->HandleAllocated();
+    };
+    if (std::none_of(controls_.begin(), controls_.end(), made)) {
+        // Each new child window goes below the ones there: made from the last to the
+        // first, every later child lies on top without being moved afterwards.
+        for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
+            if (WinControl* w = (*it)->AsWinControl())
+                w->MakeWindow(Placed::AtTheBottom);
+        return;
+    }
     for (auto& c : controls_)
         if (WinControl* w = c->AsWinControl()) {
             if (w->HandleAllocated())

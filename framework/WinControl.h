@@ -156,6 +156,12 @@ private:
     // WM_PAINT: into the DC given, or through the buffer between BeginPaint and EndPaint.
     void PaintRequested(HDC dc);
     void EraseRequested(HDC dc);
+    // Whether the window has a non-client area (border, caption, scroll bars) to paint.
+    bool HasFrame() const noexcept;
+    // Makes the window (and its children's), on top of its siblings or where the
+    // system puts a new child: at the bottom.
+    enum class Placed { OnTop, AtTheBottom };
+    void MakeWindow(Placed placed);
     bool SetCursorUnderMouse();
     void CaptureChanged();
     bool KeyConsumed(UINT msg, WPARAM wp); // OnKeyDown or OnKeyUp set the key to 0
