@@ -71,8 +71,10 @@ void Label::TextChanged() {
 void Label::AdjustBounds() {
     if (!autoSize_)
         return;
-    WindowDC screen(nullptr);
-    Canvas canvas(screen.get());
+    // A memory DC measures as the screen does, and unlike the screen's DC it
+    // needs no trip to the window manager.
+    UniqueDC measuring(::CreateCompatibleDC(nullptr));
+    Canvas canvas(measuring.get());
     SelectFont(canvas, GetFont().color);
     RECT r{0, 0, wordWrap_ ? Width() : 0, 0};
     canvas.DrawText(DrawnText(), r, TextFormat() | DT_CALCRECT);
