@@ -31,6 +31,9 @@ public:
     virtual void HandleMessage() = 0;
     virtual void Minimize() = 0;
     virtual void ControlDestroying(Control* c) noexcept = 0;
+    // Sends the message to the window at the next idle step, when the frames
+    // painted so far have reached the screen; not if the window is gone by then.
+    virtual void SendWhenIdle(HWND window, UINT message) = 0;
     virtual bool LastInputFromKeyboard() const noexcept = 0;
 
 protected:

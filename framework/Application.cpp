@@ -5,6 +5,7 @@
 #include <objbase.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace fw {
 
@@ -312,7 +313,14 @@ Control* Application::FindControlAt(POINT screen) const noexcept {
     return w;
 }
 
+void Application::SendWhenIdle(HWND window, UINT message) {
+    dueWhenIdle_.emplace_back(window, message);
+}
+
 void Application::Idle() {
+    for (const auto& [window, message] : std::exchange(dueWhenIdle_, {}))
+        if (::IsWindow(window))
+            ::SendMessageW(window, message, 0, 0);
     POINT p;
     if (!::GetCursorPos(&p))
         return;

@@ -80,6 +80,7 @@ public:
     void Idle();
     Control* MouseControl() const noexcept { return mouseControl_; }
     void ControlDestroying(Control* c) noexcept override;
+    void SendWhenIdle(HWND window, UINT message) override;
 
     // The one handler: call from a catch block. Shows the message in an error
     // box unless OnException is set.
@@ -108,6 +109,7 @@ private:
     std::vector<std::unique_ptr<Form>> forms_;
     Form* mainForm_ = nullptr;
     Control* mouseControl_ = nullptr;
+    std::vector<std::pair<HWND, UINT>> dueWhenIdle_;
     std::vector<HWND> hiddenByMinimize_;
     bool terminated_ = false;
     bool comInitialized_ = false;

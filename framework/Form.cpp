@@ -14,6 +14,8 @@ namespace fw {
 namespace {
 // Sent by Windows 10 from version 1703 on; the headers give it only to builds for that version.
 constexpr UINT kGetDpiScaledSize = 0x02E4; // WM_GETDPISCALEDSIZE
+// The form's own: its icons are due (sent at the first idle step after it was shown).
+constexpr UINT kIconsDue = WM_APP + 0x100;
 } // namespace
 
 Form::Form(Control* owner) : WinControl(owner), dpi_(SystemDpi()) {
@@ -165,13 +167,27 @@ void Form::SetBorderIcons(const BorderIcons& icons) {
     ApplyStyle();
 }
 
-void Form::SetIcon(HICON big, HICON small) noexcept {
-    bigIcon_ = big;
-    smallIcon_ = small;
-    if (HWND h = HandleIfAllocated()) {
-        ::SendMessageW(h, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
-        ::SendMessageW(h, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
-    }
+void Form::SetIcon(std::wstring resource) {
+    iconResource_ = std::move(resource);
+    iconsPending_ = true;
+    // A window not on screen reads them once it has painted its first frame:
+    // only the task switcher shows them, and reading them and handing them to
+    // the window manager is slow on some systems.
+    if (HWND h = HandleIfAllocated(); h && ::IsWindowVisible(h))
+        GiveIcons(h);
+}
+
+void Form::GiveIcons(HWND h) noexcept {
+    iconsPending_ = false;
+    HINSTANCE inst = ::GetModuleHandleW(nullptr);
+    auto give = [&](WPARAM which, int width, int height) {
+        // Shared icons: the system keeps them for the program's life.
+        const auto icon = static_cast<HICON>(
+            ::LoadImageW(inst, iconResource_.c_str(), IMAGE_ICON, width, height, LR_SHARED));
+        ::SendMessageW(h, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
+    };
+    give(ICON_BIG, ::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON));
+    give(ICON_SMALL, ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON));
 }
 
 void Form::CreateWnd() {
@@ -184,9 +200,6 @@ void Form::CreateWnd() {
               dy = frame.cy - (predicted.bottom - predicted.top);
     if (dx != 0 || dy != 0)
         SetBounds(Left(), Top(), Width() + dx, Height() + dy);
-    // Icons given before the window existed.
-    if (bigIcon_ || smallIcon_)
-        SetIcon(bigIcon_, smallIcon_);
 }
 
 void Form::SetVisible(bool v) {
@@ -202,6 +215,8 @@ void Form::SetVisible(bool v) {
         ::ShowWindow(h, SW_SHOW);
         // The face first: otherwise the children may paint over a still black window.
         ::UpdateWindow(h);
+        if (iconsPending_)
+            Host().SendWhenIdle(h, kIconsDue);
     } else {
         SetVisibleFlag(false);
         if (HWND h = HandleIfAllocated())
@@ -445,6 +460,10 @@ LRESULT Form::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
     case WM_CLOSE:
         Close();
+        return 0;
+    case kIconsDue:
+        if (iconsPending_)
+            GiveIcons(Handle());
         return 0;
     case WM_CHANGEUISTATE:
         return ChangeUIState(LOWORD(wp), HIWORD(wp));

@@ -43,7 +43,8 @@ public:
 
     const std::wstring& Caption() const noexcept { return Text(); }
     void SetCaption(const std::wstring& c) { SetText(c); }
-    void SetIcon(HICON big, HICON small) noexcept;
+    // The window's big and small icons, from the program's icon resource of this name.
+    void SetIcon(std::wstring resource);
 
     int ModalResult() const noexcept { return modalResult_; }
     void SetModalResult(int r) noexcept { modalResult_ = r; }
@@ -136,6 +137,7 @@ protected:
 
 private:
     void ApplyStyle();
+    void GiveIcons(HWND h) noexcept;
     void ContrastSettingChanged(UINT msg);
     void ActivateFocus();
     // Moves the focus from the focused control by an arrow key.
@@ -157,8 +159,8 @@ private:
     ArrowKeys arrowKeys_ = ArrowKeys::TabOrder;
     WORD uiState_ = 0; // UISF_* flags
     bool uiStateInitialized_ = false;
-    HICON bigIcon_ = nullptr;
-    HICON smallIcon_ = nullptr;
+    std::wstring iconResource_;
+    bool iconsPending_ = false;
     std::vector<std::unique_ptr<PopupMenu>> menus_;
 };
 

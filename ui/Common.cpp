@@ -11,12 +11,7 @@ fw::Font TahomaFont(int dpi) {
 }
 
 void SetApplicationIcon(fw::Form& form) {
-    HINSTANCE inst = ::GetModuleHandleW(nullptr);
-    auto load = [inst](int width, int height) {
-        return static_cast<HICON>(::LoadImageW(inst, L"MAINICON", IMAGE_ICON, width, height, LR_SHARED));
-    };
-    form.SetIcon(load(::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON)),
-                 load(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON)));
+    form.SetIcon(L"MAINICON");
 }
 
 std::wstring Wide(std::string_view ascii) {

@@ -138,6 +138,8 @@ TEST_F(LauncherFrame, IconIsMainIcon) {
     HICON small = shared(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON));
     ASSERT_NE(big, nullptr) << "MAINICON is among the resources";
     form_->Show();
+    // The icons follow the first frame: they are given at the first idle step.
+    testing_support::PumpIdle();
     EXPECT_EQ(reinterpret_cast<HICON>(::SendMessageW(Wnd(), WM_GETICON, ICON_BIG, 0)), big);
     EXPECT_EQ(reinterpret_cast<HICON>(::SendMessageW(Wnd(), WM_GETICON, ICON_SMALL, 0)), small);
     // The taskbar button shows the application window's class icon.
