@@ -58,8 +58,12 @@ TFormMain::TFormMain() : fw::Form(nullptr) {
     SetApplicationIcon(*this);
     // The buttons lie in three rows: the title buttons, the large ones, the bottom row.
     SetArrowKeys(fw::ArrowKeys::Rows);
-    // The window is made before its controls, and knows its monitor's scale from then on.
+    // The window is made where it will stand, centred on the monitor it is started on,
+    // and knows that monitor's scale from then on; its controls are made after it.
+    const POINT at = fw::CentredOnPointerMonitor(Width(), Height());
+    SetBounds(at.x, at.y, Width(), Height());
     const int dpi = fw::WindowDpi(Handle());
+    const SIZE made{Width(), Height()};
     {
         // The buttons' windows are made once the layout has placed them.
         LayoutScope windowsAtTheirBounds(*this);
@@ -70,8 +74,10 @@ TFormMain::TFormMain() : fw::Form(nullptr) {
         // In another language than the pictures' own, the buttons letter their words over them.
         LetterUserLanguageWords();
     }
-    // First placement: wholly on the monitor it is started on, centred there.
-    fw::CentreOnPointerMonitor(Handle());
+    // On a monitor of another scale the layout gave the window another size:
+    // centred again at that size.
+    if (Width() != made.cx || Height() != made.cy)
+        fw::CentreOnPointerMonitor(Handle());
 }
 
 void TFormMain::BuildFrame() {
