@@ -212,7 +212,13 @@ void Form::SetVisible(bool v) {
             ::SendMessageW(h, WM_CHANGEUISTATE, MAKEWPARAM(UIS_INITIALIZE, UISF_HIDEFOCUS), 0);
         }
         SetVisibleFlag(true);
+        // A control that changes while the form comes up (the first button taking the
+        // focus as the form activates) does not paint alone before the face: showing a
+        // hidden window leaves all of it to paint.
+        showing_ = !::IsWindowVisible(h);
         ::ShowWindow(h, SW_SHOW);
+        showing_ = false;
+        CreateHeldBackHandles();
         // The face first: otherwise the children may paint over a still black window.
         ::UpdateWindow(h);
         if (iconsPending_)

@@ -97,7 +97,9 @@ public:
     private:
         Form& form_;
     };
-    bool PaintsHeldBack() const noexcept override { return layoutDepth_ > 0; }
+    // Also while the window is being shown: showing invalidates it whole, and the
+    // paint that follows draws every control once.
+    bool PaintsHeldBack() const noexcept override { return layoutDepth_ > 0 || showing_; }
 
     // A popup menu owned by the form; the form runs the entry chosen in it.
     PopupMenu& CreatePopupMenu(std::wstring name);
@@ -149,7 +151,8 @@ private:
     BorderStyle borderStyle_ = BorderStyle::Sizeable;
     BorderIcons borderIcons_;
     int dpi_;
-    int layoutDepth_ = 0; // LayoutScopes alive
+    int layoutDepth_ = 0;  // LayoutScopes alive
+    bool showing_ = false; // inside the ShowWindow that shows the form
     int modalResult_ = 0;
     bool modal_ = false;
     bool active_ = false;
