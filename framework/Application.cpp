@@ -9,6 +9,11 @@
 
 namespace fw {
 
+namespace {
+// The application window's own: it is shown (sent at the loop's first idle step).
+constexpr UINT kShowTaskbarWindow = WM_APP + 0x100;
+} // namespace
+
 AppHost& Host() {
     return Application::Instance();
 }
@@ -19,9 +24,10 @@ Application& Application::Instance() {
 }
 
 Application::Application() : instance_(::GetModuleHandleW(nullptr)) {
-    cursors_[crDefault] = ::LoadCursorW(nullptr, IDC_ARROW);
-    cursors_[crArrow] = ::LoadCursorW(nullptr, IDC_ARROW);
-    cursors_[crHourGlass] = ::LoadCursorW(nullptr, IDC_WAIT);
+    cursors_[crDefault].cursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    cursors_[crArrow].cursor = cursors_[crDefault].cursor;
+    // Shown only while a tool is being started: read then.
+    cursors_[crHourGlass].system = IDC_WAIT;
 }
 
 Application::~Application() {
@@ -64,6 +70,10 @@ LRESULT Application::AppWindowMessage(UINT msg, WPARAM wp, LPARAM lp) {
         return kShownReply;
     }
     switch (msg) {
+    case kShowTaskbarWindow:
+        if (!terminated_)
+            ::ShowWindow(wnd, SW_SHOWNOACTIVATE);
+        return 0;
     case WM_SYSCOMMAND:
         switch (wp & 0xFFF0) {
         case SC_MINIMIZE:
@@ -113,6 +123,11 @@ HWND Application::Handle() {
         wc.hInstance = instance_;
         wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
         wc.hIcon = ::LoadIconW(instance_, L"MAINICON");
+        // The icon's own small picture: otherwise the system shrinks the large one,
+        // which looks worse and is slow under Wine.
+        wc.hIconSm = static_cast<HICON>(::LoadImageW(instance_, L"MAINICON", IMAGE_ICON,
+                                                     ::GetSystemMetrics(SM_CXSMICON),
+                                                     ::GetSystemMetrics(SM_CYSMICON), LR_SHARED));
         wc.lpszClassName = kWindowClass;
         if (!::RegisterClassExW(&wc) && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
             throw std::runtime_error("RegisterClassEx failed");
@@ -138,13 +153,20 @@ void Application::SetTitle(const std::wstring& title) {
 
 HCURSOR Application::GetCursor(CursorId id) const noexcept {
     auto it = cursors_.find(id);
-    if (it == cursors_.end() || !it->second)
-        return cursors_.at(crDefault);
-    return it->second;
+    if (it == cursors_.end())
+        return cursors_.at(crDefault).cursor;
+    CursorEntry& entry = it->second;
+    if (!entry.cursor && entry.system)
+        entry.cursor = ::LoadCursorW(nullptr, entry.system);
+    return entry.cursor ? entry.cursor : cursors_.at(crDefault).cursor;
+}
+
+void Application::SetSystemCursorEntry(CursorId id, const wchar_t* systemCursor) noexcept {
+    cursors_[id] = CursorEntry{nullptr, systemCursor};
 }
 
 void Application::SetCursorEntry(CursorId id, HCURSOR cursor) noexcept {
-    cursors_[id] = cursor;
+    cursors_[id] = CursorEntry{cursor, nullptr};
 }
 
 void Application::SetScreenCursor(CursorId id) {
@@ -179,11 +201,16 @@ void Application::DestroyForms() noexcept {
     mouseControl_ = nullptr;
 }
 
+void Application::ShowMainForm() {
+    mainForm_->Show();
+    // The taskbar's window once the main form's first frame is on the screen: it
+    // shows nothing itself, and showing it first would keep the frame waiting.
+    SendWhenIdle(Handle(), kShowTaskbarWindow);
+}
+
 void Application::Run() {
-    if (mainForm_) {
-        ::ShowWindow(Handle(), SW_SHOWNOACTIVATE);
-        mainForm_->Show();
-    }
+    if (mainForm_)
+        ShowMainForm();
     while (!terminated_)
         HandleMessage();
 }

@@ -43,6 +43,8 @@ public:
 
     HCURSOR GetCursor(CursorId id) const noexcept override;
     void SetCursorEntry(CursorId id, HCURSOR cursor) noexcept;
+    // An entry that is one of the system's cursors (IDC_HAND, say), read on first use.
+    void SetSystemCursorEntry(CursorId id, const wchar_t* systemCursor) noexcept;
     // The application-wide cursor override; crDefault clears it and lets the
     // window under the mouse choose its cursor again at once.
     CursorId ScreenCursor() const noexcept override { return screenCursor_; }
@@ -62,6 +64,8 @@ public:
 
     // Shows the main form and runs the loop until it closes.
     void Run();
+    // Run's first step: the main form, then the taskbar's window at the first idle step.
+    void ShowMainForm();
     // Handles one message, or runs idle work and waits when there is none.
     void HandleMessage() override;
     // Handles every pending message, then idle work, without waiting.
@@ -104,7 +108,11 @@ private:
     HINSTANCE instance_;
     std::wstring title_;
     UniqueWindow wnd_;
-    std::map<CursorId, HCURSOR> cursors_;
+    struct CursorEntry {
+        HCURSOR cursor = nullptr;
+        const wchar_t* system = nullptr; // read into cursor when first asked for
+    };
+    mutable std::map<CursorId, CursorEntry> cursors_;
     CursorId screenCursor_ = crDefault;
     std::vector<std::unique_ptr<Form>> forms_;
     Form* mainForm_ = nullptr;

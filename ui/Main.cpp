@@ -42,7 +42,7 @@ std::wstring ModuleFileName() {
 } // namespace
 
 void InitializeMainModule() {
-    fw::Application::Instance().SetCursorEntry(fw::crHandPoint, ::LoadCursorW(nullptr, IDC_HAND));
+    fw::Application::Instance().SetSystemCursorEntry(fw::crHandPoint, IDC_HAND);
 }
 
 TFormMain::TFormMain() : fw::Form(nullptr) {
