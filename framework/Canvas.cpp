@@ -91,14 +91,41 @@ int Canvas::DrawText(const std::wstring& text, RECT& r, UINT format) {
     return ::DrawTextW(dc_, text.c_str(), static_cast<int>(text.size()), &r, format);
 }
 
+namespace {
+
+// Whether the display shows 32-bit colour: asked once, of the first window's DC.
+bool TrueColour(HDC windowDC) noexcept {
+    static const bool trueColour = ::GetDeviceCaps(windowDC, BITSPIXEL) == 32;
+    return trueColour;
+}
+
+} // namespace
+
 MemoryCanvas::MemoryCanvas(int width, int height, HDC compatibleWith) : width_(width), height_(height) {
-    // The screen's DC only when no DC to match is given: getting one is a round trip.
-    std::optional<WindowDC> screen;
-    if (!compatibleWith)
-        screen.emplace(nullptr);
-    HDC ref = compatibleWith ? compatibleWith : screen->get();
-    memDC_.reset(::CreateCompatibleDC(ref));
-    bitmap_.reset(::CreateCompatibleBitmap(ref, width > 0 ? width : 1, height > 0 ? height : 1));
+    const int w = width > 0 ? width : 1, h = height > 0 ? height : 1;
+    // Every DC or bitmap made to match a window's DC asks the display for its format
+    // again, a round trip each. On a true-colour display (every display today) that
+    // format is a 32-bit picture, made without asking.
+    if (compatibleWith && TrueColour(compatibleWith)) {
+        memDC_.reset(::CreateCompatibleDC(nullptr));
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = w;
+        info.bmiHeader.biHeight = -h; // top-down, as the screen
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        bitmap_.reset(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    } else {
+        // The screen's DC only when no DC to match is given: getting one is a round trip.
+        std::optional<WindowDC> screen;
+        if (!compatibleWith)
+            screen.emplace(nullptr);
+        HDC ref = compatibleWith ? compatibleWith : screen->get();
+        memDC_.reset(::CreateCompatibleDC(ref));
+        bitmap_.reset(::CreateCompatibleBitmap(ref, w, h));
+    }
     bitmapSelection_.emplace(memDC_.get(), bitmap_.get());
     Attach(memDC_.get());
 }
