@@ -110,7 +110,11 @@ Import imports[] = {
     // Menus, libraries, OLE and COM.
     ORVALIS_IMPORT(CreatePopupMenu), ORVALIS_IMPORT(InsertMenuItemW), ORVALIS_IMPORT(AppendMenuW),
     ORVALIS_IMPORT(LoadLibraryExW), ORVALIS_IMPORT(LoadLibraryW), ORVALIS_IMPORT(CreateMutexW),
-    ORVALIS_IMPORT(OleInitialize), ORVALIS_IMPORT(CoInitializeEx), ORVALIS_IMPORT(CoCreateInstance)};
+    ORVALIS_IMPORT(OleInitialize), ORVALIS_IMPORT(CoInitializeEx), ORVALIS_IMPORT(CoCreateInstance),
+    // Monitors, the pointer, messages and the focus.
+    ORVALIS_IMPORT(MonitorFromPoint), ORVALIS_IMPORT(GetMonitorInfoW), ORVALIS_IMPORT(GetCursorPos),
+    ORVALIS_IMPORT(SendMessageW), ORVALIS_IMPORT(PeekMessageW), ORVALIS_IMPORT(SetFocus),
+    ORVALIS_IMPORT(SetForegroundWindow), ORVALIS_IMPORT(TrackMouseEvent)};
 #undef ORVALIS_IMPORT
 
 // Time spent in timed calls made from inside the current one (a window
@@ -231,13 +235,15 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     app.CreateForm<ui::TFormMain>();
     steps.Step("TFormMain: skin, region, labels, nine buttons, menus");
     // What Application::Run does before its loop.
-    ::ShowWindow(app.Handle(), SW_SHOWNOACTIVATE);
-    steps.Step("showing the application's window");
-    app.MainForm()->Show();
+    app.ShowMainForm();
     steps.Step("showing the form (its first paint)");
     app.ProcessMessages();
-    steps.Step("the queue until empty (the buttons' first paints)");
+    steps.Step("the queue until empty (Wine sends the frame to the screen then)");
     steps.Total();
+    // What the loop's first idle step does once the frame is out: not part of the start.
+    Report("after the first frame:\n");
+    app.Idle();
+    steps.Step("the first idle step: the taskbar's window shown, the form's icons");
     std::fputs(report.c_str(), stdout);
     std::fflush(stdout);
     app.DestroyForms();

@@ -10,7 +10,9 @@ loader) by X events the server sends as they happen, not by polling:
   first pixels   the first Damage event inside that window's rectangle;
   painted        the Damage event after which the screen under the window
                  equals that program's settled frame (read once per burst of
-                 events, so the reading adds nothing to the time).
+                 events, so the reading adds nothing to the time; when events
+                 came while it was read, the end of the read, which bounds
+                 the moment from above).
 
 The settled frame comes from one untimed start of each: for the bare program it
 must be its bitmap, for the launcher the skin cut to its shape with the
@@ -57,6 +59,7 @@ WIDTH, HEIGHT = 0, 0  # the launcher's client size, from the layout the build wr
 ROOT_COLOUR = "#2050a0"  # behind the windows: the launcher's cut corners show it
 POLL_S = 0.002
 SETTLE_S = 1.5
+QUIET_S = 0.05  # no X event for this long: the screen is read again
 
 
 def launcher_layout(build):
@@ -176,6 +179,7 @@ class Events:
         x.XSelectInput(ctypes.c_void_p(d), ctypes.c_ulong(screen.root),
                        ctypes.c_long(self.SUBSTRUCTURE_NOTIFY_MASK))
         x.XPending.argtypes = [ctypes.c_void_p]
+        x.XEventsQueued.argtypes = [ctypes.c_void_p, ctypes.c_int]
         x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
         x.XGetGeometry.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_void_p] * 7
         x.XConnectionNumber.argtypes = [ctypes.c_void_p]
@@ -186,6 +190,10 @@ class Events:
 
     def pending(self):
         return self.screen.x.XPending(self.screen.display)
+
+    def queued(self):
+        """Events already read from the connection, without reading more."""
+        return self.screen.x.XEventsQueued(self.screen.display, 0)  # QueuedAlready
 
     def drain(self):
         """Forgets every event so far, after the server has handled all our requests."""
@@ -341,23 +349,30 @@ class Bench:
         start = time.perf_counter()
         process = program.start()
         mapped = first = painted = last_damage = None
+        deadline = start + 60
         try:
             while painted is None:
-                event = self.events.next(start + 60)
-                if event is None:
+                # A quiet spell reads the screen again: the last events may have come
+                # while it was being read.
+                event = self.events.next(min(deadline, time.perf_counter() + QUIET_S))
+                if event is None and time.perf_counter() >= deadline:
                     raise SystemExit("bench_startup: %s did not reach its settled frame" % program.name)
-                received, kind, data = event
-                if kind == "map" and mapped is None and data[:2] == (WIDTH, HEIGHT):
-                    mapped = received - start
-                elif kind == "damage" and self.inside(data):
-                    first = first if first is not None else received - start
-                    last_damage = received - start
-                # Read the screen once the burst of events is over; events that came in
-                # meanwhile may have changed it, so only a read with none pending counts.
-                if last_damage is not None and not self.events.pending():
-                    if self.frame() == program.reference and not self.events.pending():
-                        painted = last_damage
-                        cpu = cpu_seconds(process.pid)
+                if event is not None:
+                    received, kind, data = event
+                    if kind == "map" and mapped is None and data[:2] == (WIDTH, HEIGHT):
+                        mapped = received - start
+                    elif kind == "damage" and self.inside(data):
+                        first = first if first is not None else received - start
+                        last_damage = received - start
+                    if self.events.pending():
+                        continue  # the screen is read once the burst is over
+                if last_damage is not None and self.frame() == program.reference:
+                    # The server took the picture after drawing everything its events so far
+                    # reported, and the events that came before the picture were queued on the
+                    # way: with none, the frame was whole at the last damage; with some, their
+                    # drawing is in the picture, whole by the time it was read at the latest.
+                    painted = last_damage if not self.events.queued() else time.perf_counter() - start
+                    cpu = cpu_seconds(process.pid)
                 if process.poll() is not None:
                     raise SystemExit("bench_startup: %s exited with %s" % (program.name, process.returncode))
         finally:
@@ -467,7 +482,7 @@ def run_all(options, launcher, bare, keeper, steps, before=None):
     cold = measure(bench, launcher, bare, "cold Wine", True, options.cold_runs, before)
     print()
     print("start-up target (map and painted frame <= 1.2x the bare program's median): warm Wine %s, cold Wine %s"
-          % ("met" if warm else "NOT met", "met" if cold else "NOT met"))
+          % tuple("not measured" if m is None else "met" if m else "NOT met" for m in (warm, cold)))
 
 
 def load():
@@ -488,6 +503,8 @@ def measure(bench, launcher, bare, round_name, cold, runs, before=None):
                 "%s %s" % (figure, ms(program.figures[round_name, figure][-1])) for figure in Program.FIGURES),
                 load()))
     met = True
+    if not runs:
+        return None
     print("%s, %s at the end:" % (round_name, load()))
     for figure in Program.FIGURES:
         values = [bench_figures(p, round_name, figure) for p in (launcher, bare)]
@@ -534,8 +551,9 @@ def steps_against_x(bench, steps, runs):
                 damage.append(received - start)
                 faces += data[2] >= WIDTH - 2 and data[3] >= HEIGHT // 2
         output = process.communicate(timeout=30)[0].decode(errors="replace").replace("\r", "")
-        # The steps are the lines indented by two; their sum is the time from the launch.
-        ended = sum(float(m) for m in re.findall(r"^  (?!in all)\S.*?(-?[\d.]+) ms$", output, re.M)) / 1000
+        # The steps are the lines indented by two up to the total; their sum is the time from the launch.
+        start_up = output.split("  in all")[0]
+        ended = sum(float(m) for m in re.findall(r"^  \S.*?(-?[\d.]+) ms$", start_up, re.M)) / 1000
         print("  run %d  steps end %s after the launch;  X: mapped %s, first pixels %s, last pixels %s;"
               "  %d damage events, the whole face sent %d times  (%s)"
               % (i + 1, ms(ended), ms(mapped), ms(damage[0]), ms(damage[-1]), len(damage), faces, load()))
