@@ -31,7 +31,8 @@ void RegisterClassOnce(const CreateParams& p, WNDPROC proc) {
     wc.style = p.classStyle;
     wc.lpfnWndProc = proc;
     wc.hInstance = ::GetModuleHandleW(nullptr);
-    wc.hCursor = p.classCursor ? p.classCursor : ::LoadCursorW(nullptr, IDC_ARROW);
+    // The application's arrow: read once, where every LoadCursor would make a new handle.
+    wc.hCursor = p.classCursor ? p.classCursor : Host().GetCursor(crDefault);
     wc.lpszClassName = p.className.c_str();
     if (!::RegisterClassExW(&wc) && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
         throw std::runtime_error("RegisterClassEx failed");
