@@ -72,7 +72,7 @@ LRESULT Application::AppWindowMessage(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
     case kShowTaskbarWindow:
         if (!terminated_)
-            ::ShowWindow(wnd, SW_SHOWNOACTIVATE);
+            ShowTaskbarWindow();
         return 0;
     case WM_SYSCOMMAND:
         switch (wp & 0xFFF0) {
@@ -121,13 +121,8 @@ HWND Application::Handle() {
         wc.cbSize = sizeof wc;
         wc.lpfnWndProc = &Application::AppWndProc;
         wc.hInstance = instance_;
-        wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-        wc.hIcon = ::LoadIconW(instance_, L"MAINICON");
-        // The icon's own small picture: otherwise the system shrinks the large one,
-        // which looks worse and is slow under Wine.
-        wc.hIconSm = static_cast<HICON>(::LoadImageW(instance_, L"MAINICON", IMAGE_ICON,
-                                                     ::GetSystemMetrics(SM_CXSMICON),
-                                                     ::GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+        wc.hCursor = GetCursor(crDefault);
+        // No icons yet: ShowTaskbarWindow gives them.
         wc.lpszClassName = kWindowClass;
         if (!::RegisterClassExW(&wc) && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
             throw std::runtime_error("RegisterClassEx failed");
@@ -206,6 +201,24 @@ void Application::ShowMainForm() {
     // The taskbar's window once the main form's first frame is on the screen: it
     // shows nothing itself, and showing it first would keep the frame waiting.
     SendWhenIdle(Handle(), kShowTaskbarWindow);
+}
+
+void Application::ShowTaskbarWindow() {
+    HWND h = Handle();
+    // The icons as the window comes up, when the taskbar reads them; read any
+    // earlier, they would keep the main form's first frame waiting.
+    if (!::GetClassLongPtrW(h, GCLP_HICON)) {
+        const auto icon = [this](int size) {
+            const int side = ::GetSystemMetrics(size);
+            return reinterpret_cast<LONG_PTR>(
+                ::LoadImageW(instance_, L"MAINICON", IMAGE_ICON, side, side, LR_SHARED));
+        };
+        // The icon's own small picture first: given the large one alone, the system
+        // would shrink it, which looks worse.
+        ::SetClassLongPtrW(h, GCLP_HICONSM, icon(SM_CXSMICON));
+        ::SetClassLongPtrW(h, GCLP_HICON, icon(SM_CXICON));
+    }
+    ::ShowWindow(h, SW_SHOWNOACTIVATE);
 }
 
 void Application::Run() {

@@ -66,6 +66,8 @@ public:
     void Run();
     // Run's first step: the main form, then the taskbar's window at the first idle step.
     void ShowMainForm();
+    // Shows the window that carries the taskbar button, with the program's icon.
+    void ShowTaskbarWindow();
     // Handles one message, or runs idle work and waits when there is none.
     void HandleMessage() override;
     // Handles every pending message, then idle work, without waiting.

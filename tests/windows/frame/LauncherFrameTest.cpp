@@ -142,9 +142,12 @@ TEST_F(LauncherFrame, IconIsMainIcon) {
     testing_support::PumpIdle();
     EXPECT_EQ(reinterpret_cast<HICON>(::SendMessageW(Wnd(), WM_GETICON, ICON_BIG, 0)), big);
     EXPECT_EQ(reinterpret_cast<HICON>(::SendMessageW(Wnd(), WM_GETICON, ICON_SMALL, 0)), small);
-    // The taskbar button shows the application window's class icon.
-    EXPECT_NE(reinterpret_cast<HICON>(::GetClassLongPtrW(fw::Application::Instance().Handle(), GCLP_HICON)),
-              nullptr);
+    // The taskbar button shows the application window's class icon, given as that window comes up.
+    fw::Application& app = fw::Application::Instance();
+    app.ShowTaskbarWindow();
+    EXPECT_EQ(reinterpret_cast<HICON>(::GetClassLongPtrW(app.Handle(), GCLP_HICON)), big);
+    EXPECT_EQ(reinterpret_cast<HICON>(::GetClassLongPtrW(app.Handle(), GCLP_HICONSM)), small);
+    ::ShowWindow(app.Handle(), SW_HIDE);
 }
 
 TEST_F(LauncherFrame, FontIsTahoma11AndTheSkinInheritsIt) {
