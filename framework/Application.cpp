@@ -208,15 +208,12 @@ void Application::ShowTaskbarWindow() {
     // The icons as the window comes up, when the taskbar reads them; read any
     // earlier, they would keep the main form's first frame waiting.
     if (!::GetClassLongPtrW(h, GCLP_HICON)) {
-        const auto icon = [this](int size) {
-            const int side = ::GetSystemMetrics(size);
-            return reinterpret_cast<LONG_PTR>(
-                ::LoadImageW(instance_, L"MAINICON", IMAGE_ICON, side, side, LR_SHARED));
-        };
         // The icon's own small picture first: given the large one alone, the system
         // would shrink it, which looks worse.
-        ::SetClassLongPtrW(h, GCLP_HICONSM, icon(SM_CXSMICON));
-        ::SetClassLongPtrW(h, GCLP_HICON, icon(SM_CXICON));
+        ::SetClassLongPtrW(h, GCLP_HICONSM,
+                           reinterpret_cast<LONG_PTR>(ProgramIcon(L"MAINICON", IconSize::Small)));
+        ::SetClassLongPtrW(h, GCLP_HICON,
+                           reinterpret_cast<LONG_PTR>(ProgramIcon(L"MAINICON", IconSize::Large)));
     }
     ::ShowWindow(h, SW_SHOWNOACTIVATE);
 }

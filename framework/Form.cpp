@@ -177,17 +177,18 @@ void Form::SetIcon(std::wstring resource) {
         GiveIcons(h);
 }
 
+HICON ProgramIcon(const wchar_t* name, IconSize size) noexcept {
+    const bool small = size == IconSize::Small;
+    return static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), name, IMAGE_ICON,
+                                           ::GetSystemMetrics(small ? SM_CXSMICON : SM_CXICON),
+                                           ::GetSystemMetrics(small ? SM_CYSMICON : SM_CYICON), LR_SHARED));
+}
+
 void Form::GiveIcons(HWND h) noexcept {
     iconsPending_ = false;
-    HINSTANCE inst = ::GetModuleHandleW(nullptr);
-    auto give = [&](WPARAM which, int width, int height) {
-        // Shared icons: the system keeps them for the program's life.
-        const auto icon = static_cast<HICON>(
-            ::LoadImageW(inst, iconResource_.c_str(), IMAGE_ICON, width, height, LR_SHARED));
-        ::SendMessageW(h, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
-    };
-    give(ICON_BIG, ::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON));
-    give(ICON_SMALL, ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON));
+    const wchar_t* name = iconResource_.c_str();
+    ::SendMessageW(h, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(ProgramIcon(name, IconSize::Large)));
+    ::SendMessageW(h, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(ProgramIcon(name, IconSize::Small)));
 }
 
 void Form::CreateWnd() {

@@ -13,6 +13,11 @@ namespace fw {
 
 enum class BorderStyle { None, Single, Sizeable, Dialog };
 
+// The program's icon resource of this name at the system's large or small icon
+// size; shared, so the system keeps it for the program's life.
+enum class IconSize { Large, Small };
+HICON ProgramIcon(const wchar_t* name, IconSize size) noexcept;
+
 // What the arrow keys do: move along the tab order, or by the rows that the
 // controls' places make (core/FocusRows.h).
 enum class ArrowKeys { TabOrder, Rows };
