@@ -337,7 +337,7 @@ void Application::ActivateLastPopup() {
 Control* Application::FindControlAt(POINT screen) const noexcept {
     HWND h = ::WindowFromPoint(screen);
     // The window under the cursor may be another program's, a second launcher's
-    // among them: its window properties hold that program's pointers, not ours.
+    // among them, or another thread's: none of them is a control of ours.
     if (!h || ::GetWindowThreadProcessId(h, nullptr) != ::GetCurrentThreadId())
         return nullptr;
     WinControl* w = WinControl::FromHandle(h);

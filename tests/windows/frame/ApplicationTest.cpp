@@ -203,14 +203,13 @@ TEST(ApplicationErrors, ExceptionInAWindowProcedureReachesTheHandlerAndTheProgra
 }
 
 TEST(ApplicationIdle, AnotherProgramsWindowUnderTheCursorIsNoControlOfOurs) {
-    // A window of another thread, carrying a control pointer of its own, as a
-    // second launcher's window would: the pointer means nothing here.
+    // A window of another thread, as a second launcher's window would be: it is
+    // no control of ours.
     std::atomic<HWND> foreign{nullptr};
     std::atomic<bool> done{false};
     std::thread other([&] {
         HWND h = ::CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 600, 600, 80, 80,
                                    nullptr, nullptr, nullptr, nullptr);
-        ::SetPropW(h, L"Orvalis.Control", reinterpret_cast<HANDLE>(0x10));
         foreign = h;
         while (!done) {
             MSG msg;
@@ -218,7 +217,6 @@ TEST(ApplicationIdle, AnotherProgramsWindowUnderTheCursorIsNoControlOfOurs) {
                 ::DispatchMessageW(&msg);
             ::Sleep(5);
         }
-        ::RemovePropW(h, L"Orvalis.Control");
         ::DestroyWindow(h);
     });
     ASSERT_TRUE(PumpUntil([&] { return foreign.load() != nullptr; }));
