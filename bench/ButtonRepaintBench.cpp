@@ -55,14 +55,16 @@ int main(int argc, char** argv) {
     app.ProcessMessages();
     HWND wnd = button.Handle();
 
+    // Each step flips the button between hover and normal, one repaint each.
     bool over = false;
-    const bench::Figures repaint = bench::Measure(runs, 50, [&] {
+    const auto flip = [&] {
         if ((over = !over))
             button.MouseEnter();
         else
             button.MouseLeave();
         ::GdiFlush();
-    });
+    };
+    const bench::Figures repaint = bench::Measure(runs, 50, flip);
 
     fw::Bitmap face(kWidth, kHeight, 24);
     face.Fill(RGB(0, 200, 0));
@@ -76,11 +78,7 @@ int main(int argc, char** argv) {
 
     MSG none;
     const bench::Figures repaintIdle = bench::Measure(runs, 50, [&] {
-        if ((over = !over))
-            button.MouseEnter();
-        else
-            button.MouseLeave();
-        ::GdiFlush();
+        flip();
         ::PeekMessageW(&none, nullptr, 0, 0, PM_NOREMOVE);
     });
     const bench::Figures blitIdle = bench::Measure(runs, 50, [&] {
