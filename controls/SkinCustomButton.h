@@ -51,6 +51,8 @@ public:
     void SetEnabled(bool e) override;
     // Invalidates the face and has it painted at once (nothing while the window is not shown).
     void Repaint() override;
+    // The face is drawn from the button's own state, into any DC.
+    bool PaintsWithoutWindow() const noexcept override { return true; }
 
     // A button that drops a menu: Down, Alt+Down and F4 click it too, and
     // assistive technology hears of a menu button that opens a popup.

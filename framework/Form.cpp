@@ -57,10 +57,14 @@ void Form::LeftPressStarting() {
 Form::LayoutScope::~LayoutScope() {
     if (--form_.layoutDepth_ == 0)
         if (HWND wnd = form_.HandleIfAllocated()) {
-            try {
-                form_.CreateHeldBackHandles();
-            } catch (...) {
-                Host().HandleException();
+            // A form not shown yet whose controls it can draw itself makes their windows
+            // after its first frame (SetVisible).
+            if (::IsWindowVisible(wnd) || !form_.CanDrawUnmadeChildren()) {
+                try {
+                    form_.CreateHeldBackHandles();
+                } catch (...) {
+                    Host().HandleException();
+                }
             }
             ::RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
         }
@@ -217,11 +221,19 @@ void Form::SetVisible(bool v) {
         // focus as the form activates) does not paint alone before the face: showing a
         // hidden window leaves all of it to paint.
         showing_ = !::IsWindowVisible(h);
+        // The first frame needs the controls' faces, not their windows: the form draws
+        // them, and their windows are made once the frame is on the screen.
+        const bool facesFirst = showing_ && CanDrawUnmadeChildren();
+        SetDrawsUnmadeChildren(facesFirst);
         ::ShowWindow(h, SW_SHOW);
         showing_ = false;
-        CreateHeldBackHandles();
+        if (!facesFirst)
+            CreateHeldBackHandles();
         // The face first: otherwise the children may paint over a still black window.
         ::UpdateWindow(h);
+        SetDrawsUnmadeChildren(false);
+        if (facesFirst)
+            MakeWindowsUnderFaces();
         if (iconsPending_)
             Host().SendWhenIdle(h, kIconsDue);
     } else {
@@ -229,6 +241,22 @@ void Form::SetVisible(bool v) {
         if (HWND h = HandleIfAllocated())
             ::ShowWindow(h, SW_HIDE);
     }
+}
+
+void Form::MakeWindowsUnderFaces() {
+    HWND h = Handle();
+    std::vector<WinControl*> drawn;
+    if (!::GetUpdateRect(h, nullptr, FALSE)) // the paint took place
+        for (const auto& c : Controls())
+            if (WinControl* w = c->AsWinControl(); w && !w->HandleAllocated())
+                drawn.push_back(w);
+    CreateHeldBackHandles();
+    // Their faces are on the screen already, drawn by the form's paint.
+    for (WinControl* w : drawn)
+        ::ValidateRect(w->HandleIfAllocated(), nullptr);
+    // The focus waited on the form for its control's window.
+    if (active_ && ::GetFocus() == h)
+        ActivateFocus();
 }
 
 void Form::Show() {
@@ -398,6 +426,11 @@ void Form::ActivateFocus() {
     // control in tab order when none has had it yet.
     if (focused_ && focused_->CanFocus() && focused_->HandleAllocated()) {
         ::SetFocus(focused_->HandleIfAllocated());
+        return;
+    }
+    // A control whose window comes after the first frame takes the focus then.
+    if (DrawsUnmadeChildren()) {
+        ::SetFocus(HandleIfAllocated());
         return;
     }
     focused_ = nullptr;

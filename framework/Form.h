@@ -91,7 +91,9 @@ public:
     // the form and its controls wait, and so do the windows of controls added meanwhile;
     // when the last one ends, those windows are made at the bounds the layout gave them,
     // and the whole window, children included, is invalidated once and paints at its next
-    // paint message, with everything already in place.
+    // paint message, with everything already in place. A form not shown yet whose new
+    // controls all paint without a window keeps them waiting longer: its first paint
+    // draws their faces, and their windows are made right after (SetVisible).
     class LayoutScope {
     public:
         explicit LayoutScope(Form& form) noexcept : form_(form) { ++form_.layoutDepth_; }
@@ -147,6 +149,9 @@ private:
     void GiveIcons(HWND h) noexcept;
     void ContrastSettingChanged(UINT msg);
     void ActivateFocus();
+    // After a first frame that drew the controls' faces: makes their windows, which
+    // need no paint, and gives the focus that waited for them.
+    void MakeWindowsUnderFaces();
     // Moves the focus from the focused control by an arrow key.
     void MoveFocusByArrow(WORD key);
     // Handles WM_CHANGEUISTATE and WM_UPDATEUISTATE for the whole form.

@@ -197,23 +197,68 @@ void WinControl::PaintTo(HDC dc, const RECT& clip) {
         PaintWindow(canvas);
     }
     PaintControls(dc, &clip);
+    if (drawsUnmadeChildren_)
+        PaintUnmadeChildren(dc, clip);
 }
+
+namespace {
+
+// Runs paint with dc clipped to the child's bounds and its origin at their corner,
+// unless the bounds lie outside clip.
+template <typename F> void PaintChildAt(HDC dc, const RECT& bounds, const RECT* clip, F&& paint) {
+    RECT tmp;
+    if (clip && !::IntersectRect(&tmp, &bounds, clip))
+        return;
+    ScopedSaveDC save(dc);
+    ::IntersectClipRect(dc, bounds.left, bounds.top, bounds.right, bounds.bottom);
+    ::OffsetViewportOrgEx(dc, bounds.left, bounds.top, nullptr);
+    paint();
+}
+
+} // namespace
 
 void WinControl::PaintControls(HDC dc, const RECT* clip) {
     for (auto& c : controls_) {
         if (c->IsWindowed() || !c->Visible())
             continue;
-        RECT b = c->BoundsRect(), tmp;
-        if (clip && !::IntersectRect(&tmp, &b, clip))
-            continue;
-        ScopedSaveDC save(dc);
-        ::IntersectClipRect(dc, b.left, b.top, b.right, b.bottom);
-        POINT org;
-        ::OffsetViewportOrgEx(dc, b.left, b.top, &org);
-        // A control that draws text selects its font itself, most often one it keeps.
-        Canvas canvas(dc);
-        c->Paint(canvas);
+        PaintChildAt(dc, c->BoundsRect(), clip, [&] {
+            // A control that draws text selects its font itself, most often one it keeps.
+            Canvas canvas(dc);
+            c->Paint(canvas);
+        });
     }
+}
+
+void WinControl::PaintUnmadeChildren(HDC dc, const RECT& clip) {
+    // A child's paint may draw this window under itself: that paint draws no children.
+    drawsUnmadeChildren_ = false;
+    struct Restore {
+        bool& flag;
+        ~Restore() { flag = true; }
+    } restore{drawsUnmadeChildren_};
+    // Over the windowless ones, as their windows will lie; later ones on top.
+    for (auto& c : controls_) {
+        WinControl* w = c->AsWinControl();
+        if (!w || w->HandleAllocated() || !w->Visible())
+            continue;
+        PaintChildAt(dc, w->BoundsRect(), &clip,
+                     [&] { w->WndProc(WM_PAINT, reinterpret_cast<WPARAM>(dc), 0); });
+    }
+}
+
+bool WinControl::CanDrawUnmadeChildren() const noexcept {
+    bool waiting = false;
+    for (const auto& c : controls_) {
+        const WinControl* w = c->AsWinControl();
+        if (!w || w->HandleAllocated())
+            continue;
+        const bool hasWindowedChild = std::any_of(w->controls_.begin(), w->controls_.end(),
+                                                  [](const auto& g) { return g->IsWindowed(); });
+        if (!w->PaintsWithoutWindow() || hasWindowedChild)
+            return false;
+        waiting = true;
+    }
+    return waiting;
 }
 
 Control* WinControl::ControlAtPos(POINT p) const noexcept {

@@ -98,6 +98,9 @@ public:
     Control* ControlAtPos(POINT client) const noexcept;
     // Paints the windowless children in creation order onto dc (client coordinates).
     void PaintControls(HDC dc, const RECT* clip);
+    // A control whose paint into a DC given needs no window of its own: its parent can
+    // draw its face before its window is made (a form's first frame).
+    virtual bool PaintsWithoutWindow() const noexcept { return false; }
 
     bool DialogKey(WORD key, ShiftState shift) override;
     bool DialogChar(wchar_t ch) override;
@@ -146,6 +149,12 @@ protected:
     // Makes the windows of the descendants that were added while the form was
     // being laid out, under windows that exist.
     void CreateHeldBackHandles();
+    // Whether every windowed child still without a window can be drawn by this one's
+    // paint, and at least one waits: such windows can be made after the first frame.
+    bool CanDrawUnmadeChildren() const noexcept;
+    // While set, this window's paints also draw the faces of those children, over the rest.
+    void SetDrawsUnmadeChildren(bool draws) noexcept { drawsUnmadeChildren_ = draws; }
+    bool DrawsUnmadeChildren() const noexcept { return drawsUnmadeChildren_; }
     // The buffer of this window's own paints, for controls that paint themselves.
     PaintBuffer& Buffer() noexcept { return buffer_; }
 
@@ -156,6 +165,7 @@ private:
     // WM_PAINT: into the DC given, or through the buffer between BeginPaint and EndPaint.
     void PaintRequested(HDC dc);
     void EraseRequested(HDC dc);
+    void PaintUnmadeChildren(HDC dc, const RECT& clip);
     // Whether the window has a non-client area (border, caption, scroll bars) to paint.
     bool HasFrame() const noexcept;
     // Makes the window (and its children's), on top of its siblings or where the
@@ -180,6 +190,7 @@ private:
     int tabOrder_ = -1;
     bool tabStop_ = false;
     bool inBeginPaint_ = false;
+    bool drawsUnmadeChildren_ = false;
     bool trackingLeave_ = false;
 };
 

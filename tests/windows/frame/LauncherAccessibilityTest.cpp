@@ -17,6 +17,8 @@ using ui::Wide;
 
 TEST(LauncherAccessibility, ButtonsByNameAndTheInfoLineAsATextThatAnnouncesItsChanges) {
     auto form = std::make_unique<ui::TFormMain>();
+    // As a screen reader meets it: shown, and so with the buttons' windows made.
+    form->Show();
     AccessiblePtr client(fw::AccessibleObjectOf(*form));
     ASSERT_TRUE(client);
     long count = 0;
@@ -34,6 +36,7 @@ TEST(LauncherAccessibility, ButtonsByNameAndTheInfoLineAsATextThatAnnouncesItsCh
     for (const ui::layout::ButtonLayout& d : ui::layout::kButtons) {
         SCOPED_TRACE(d.name);
         AccessiblePtr acc(fw::AccessibleObjectOf(*form->Button(Wide(d.name))));
+        ASSERT_TRUE(acc);
         const bool menu =
             std::string_view(d.name) == "ButtonAudioCD" || std::string_view(d.name) == "ButtonMoreTools";
         const auto f = Facts(acc.get());

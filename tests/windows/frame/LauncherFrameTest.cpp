@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 using namespace frame_tests;
 using testing_support::PumpFor;
@@ -199,6 +200,70 @@ TEST_F(LauncherFrame, FaceOnScreenIsTheSkinPixelForPixel) {
         }
     EXPECT_EQ(wrong, 0);
     EXPECT_GT(compared, kW * kH / 3) << "much of the face is bare skin";
+}
+
+namespace {
+
+// The pixels of the window as painted, whenever they reach the screen.
+fw::Bitmap WindowPixels(HWND wnd) {
+    fw::Bitmap bmp(kW, kH, 24);
+    fw::BitmapCanvas canvas(bmp);
+    fw::WindowDC dc(wnd);
+    ::BitBlt(canvas.Handle(), 0, 0, kW, kH, dc.get(), 0, 0, SRCCOPY);
+    return bmp;
+}
+
+// The form's first paint, seen as it ends: the window's pixels, and how many child
+// windows the form had then.
+HWND watchedForm = nullptr;
+decltype(&::EndPaint) realEndPaint = nullptr;
+std::optional<fw::Bitmap> firstFrame;
+int childrenAtFirstFrame = -1;
+
+BOOL WINAPI EndPaintWatched(HWND wnd, const PAINTSTRUCT* ps) {
+    const BOOL done = realEndPaint(wnd, ps);
+    if (wnd == watchedForm && !firstFrame) {
+        firstFrame = WindowPixels(wnd);
+        childrenAtFirstFrame = 0;
+        for (HWND c = ::GetWindow(wnd, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT))
+            ++childrenAtFirstFrame;
+    }
+    return done;
+}
+
+} // namespace
+
+TEST_F(LauncherFrame, FirstFrameIsWholeAndTheButtonsWindowsFollowItWithTheFocus) {
+    watchedForm = Wnd();
+    firstFrame.reset();
+    ImportHook hook("user32.dll", "EndPaint", reinterpret_cast<void*>(&EndPaintWatched));
+    ASSERT_TRUE(hook.Installed());
+    realEndPaint = reinterpret_cast<decltype(&::EndPaint)>(hook.Original());
+    form_->Show();
+    ASSERT_TRUE(firstFrame.has_value()) << "the form paints as it is shown";
+    EXPECT_EQ(childrenAtFirstFrame, 0) << "the form's one paint draws the buttons before their windows exist";
+
+    // Once shown, every button has its window, with nothing left to paint, and the
+    // first of them has the focus.
+    int buttons = 0;
+    for (HWND c = ::GetWindow(Wnd(), GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT), ++buttons)
+        EXPECT_FALSE(::GetUpdateRect(c, nullptr, FALSE)) << "its face is on the screen already";
+    EXPECT_EQ(buttons, 9);
+    fw::WinControl* first = form_->FindNextControl(nullptr, true, true, false);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(::GetFocus(), first->HandleIfAllocated());
+
+    // The first frame is the settled one: the buttons' own paints change no pixel of it.
+    ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == Wnd(); }));
+    PumpFor(200);
+    const fw::Bitmap settled = WindowPixels(Wnd());
+    const std::vector<bool> shape = SpanPixels(LauncherSpans(), kW, kH);
+    int differ = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            differ +=
+                shape[static_cast<size_t>(y) * kW + x] && firstFrame->Pixel(x, y) != settled.Pixel(x, y);
+    EXPECT_EQ(differ, 0);
 }
 
 TEST_F(LauncherFrame, PressesOnTheCutCornersReachTheWindowBehind) {
