@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <cstdarg>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -121,18 +122,30 @@ Import imports[] = {
 // procedure run by ShowWindow that paints, say): each call is charged only its
 // own time, so the calls of a step add up to no more than the step.
 double innerMs = 0;
+int depth = 0; // timed calls under way
+
+// Run once when the program's own code (no window procedure) next returns from the
+// named call: a step that ends inside a call of the framework's.
+const char* splitAfter = nullptr;
+void (*onSplit)() = nullptr;
 
 template <int I, typename R, typename... A> R Timed(A... args) {
     Import& import = imports[I];
     const double outerInner = innerMs;
     innerMs = 0;
+    ++depth;
     const double start = NowMs();
     R result = reinterpret_cast<R (*)(A...)>(import.original)(args...);
     const double took = NowMs() - start;
+    --depth;
     import.ms += took - innerMs;
     import.longestMs = std::max(import.longestMs, took - innerMs);
     ++import.calls;
     innerMs = outerInner + took;
+    if (depth == 0 && splitAfter && std::strcmp(import.name, splitAfter) == 0) {
+        splitAfter = nullptr;
+        onSplit();
+    }
     return result;
 }
 
@@ -233,15 +246,22 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     app.Handle();
     steps.Step("the application's hidden window");
     app.CreateForm<ui::TFormMain>();
-    steps.Step("TFormMain: skin, region, labels, nine buttons, menus");
-    // What Application::Run does before its loop.
+    steps.Step("TFormMain: skin, region, labels, nine buttons (their windows later), menus");
+    // What Application::Run does before its loop. The form's paint draws the whole first
+    // frame, its buttons' faces too; Wine sends it to the screen at the paint's end. The
+    // buttons' windows are made after it, still inside the call.
+    static Steps* shown = &steps;
+    splitAfter = "UpdateWindow";
+    onSplit = [] {
+        shown->Step("showing the form: activation, the first frame's one paint");
+        shown->Total();
+        Report("after the first frame:\n");
+    };
     app.ShowMainForm();
-    steps.Step("showing the form (its first paint)");
+    steps.Step("the buttons' windows, made once the frame is out");
     app.ProcessMessages();
-    steps.Step("the queue until empty (Wine sends the frame to the screen then)");
-    steps.Total();
+    steps.Step("the queue until empty: the buttons paint their faces again");
     // What the loop's first idle step does once the frame is out: not part of the start.
-    Report("after the first frame:\n");
     app.Idle();
     steps.Step("the first idle step: the taskbar's window shown, the form's icons");
     std::fputs(report.c_str(), stdout);

@@ -526,8 +526,8 @@ def measure(bench, launcher, bare, round_name, cold, runs, before=None):
 def steps_against_x(bench, steps, runs):
     """bench_startup_steps's own steps beside the X events of its window, on one clock (the launch).
 
-    Its steps should end where the last pixels of its first frame reach the screen: then every
-    millisecond to the painted frame has a name. Also counts how often the whole face is sent."""
+    Its steps should end where its first frame reaches the screen: then every millisecond to the
+    painted frame has a name. Also counts how often the whole face is sent, and when it first was."""
     print()
     print("bench_startup_steps against the X events of its window, %d starts; %s" % (runs, load()))
     for i in range(runs):
@@ -537,7 +537,7 @@ def steps_against_x(bench, steps, runs):
         environment = dict(os.environ, ORVALIS_LAUNCHED_AT="%.6f" % launched)
         process = subprocess.Popen([WINE_RUN, steps.exe], cwd=os.path.dirname(steps.exe), stdout=subprocess.PIPE,
                                    stderr=subprocess.DEVNULL, env=environment)
-        window, mapped, damage, faces = None, None, [], 0
+        window, mapped, damage, faces = None, None, [], []
         while True:
             event = bench.events.next(start + 60)
             if event is None:
@@ -549,14 +549,16 @@ def steps_against_x(bench, steps, runs):
                 break
             elif kind == "damage" and window is not None and bench.inside(data):
                 damage.append(received - start)
-                faces += data[2] >= WIDTH - 2 and data[3] >= HEIGHT // 2
+                if data[2] >= WIDTH - 2 and data[3] >= HEIGHT // 2:
+                    faces.append(received - start)
         output = process.communicate(timeout=30)[0].decode(errors="replace").replace("\r", "")
         # The steps are the lines indented by two up to the total; their sum is the time from the launch.
         start_up = output.split("  in all")[0]
         ended = sum(float(m) for m in re.findall(r"^  \S.*?(-?[\d.]+) ms$", start_up, re.M)) / 1000
         print("  run %d  steps end %s after the launch;  X: mapped %s, first pixels %s, last pixels %s;"
-              "  %d damage events, the whole face sent %d times  (%s)"
-              % (i + 1, ms(ended), ms(mapped), ms(damage[0]), ms(damage[-1]), len(damage), faces, load()))
+              "  %d damage events, the whole face sent %d times%s  (%s)"
+              % (i + 1, ms(ended), ms(mapped), ms(damage[0]), ms(damage[-1]), len(damage), len(faces),
+                 ", first at " + ms(faces[0]) if faces else "", load()))
 
 
 def bench_figures(program, round_name, figure):
