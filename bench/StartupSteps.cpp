@@ -260,7 +260,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     app.ShowMainForm();
     steps.Step("the buttons' windows, made once the frame is out");
     app.ProcessMessages();
-    steps.Step("the queue until empty: the buttons paint their faces again");
+    steps.Step("the queue until empty");
     // What the loop's first idle step does once the frame is out: not part of the start.
     app.Idle();
     steps.Step("the first idle step: the taskbar's window shown, the form's icons");
