@@ -247,11 +247,23 @@ void WinControl::PaintUnmadeChildren(HDC dc, const RECT& clip) {
 }
 
 bool WinControl::CanDrawUnmadeChildren() const noexcept {
+    const auto unmade = [](const Control& c) {
+        const WinControl* w = c.AsWinControl();
+        return w && !w->HandleAllocated();
+    };
     bool waiting = false;
     for (const auto& c : controls_) {
         const WinControl* w = c->AsWinControl();
-        if (!w || w->HandleAllocated())
+        if (!w)
             continue;
+        if (w->HandleAllocated()) {
+            // A window that exists paints alone: it cannot draw the ones that wait inside it.
+            bool inner = false;
+            w->ForEachDescendant([&](const Control& d) { inner = inner || unmade(d); });
+            if (inner)
+                return false;
+            continue;
+        }
         const bool hasWindowedChild = std::any_of(w->controls_.begin(), w->controls_.end(),
                                                   [](const auto& g) { return g->IsWindowed(); });
         if (!w->PaintsWithoutWindow() || hasWindowedChild)
