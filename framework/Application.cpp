@@ -160,10 +160,6 @@ void Application::SetSystemCursorEntry(CursorId id, const wchar_t* systemCursor)
     cursors_[id] = CursorEntry{nullptr, systemCursor};
 }
 
-void Application::SetCursorEntry(CursorId id, HCURSOR cursor) noexcept {
-    cursors_[id] = CursorEntry{cursor, nullptr};
-}
-
 void Application::SetScreenCursor(CursorId id) {
     screenCursor_ = id;
     if (id != crDefault) {

@@ -42,7 +42,6 @@ public:
     static constexpr LRESULT kShownReply = 0x4F52;
 
     HCURSOR GetCursor(CursorId id) const noexcept override;
-    void SetCursorEntry(CursorId id, HCURSOR cursor) noexcept;
     // An entry that is one of the system's cursors (IDC_HAND, say), read on first use.
     void SetSystemCursorEntry(CursorId id, const wchar_t* systemCursor) noexcept;
     // The application-wide cursor override; crDefault clears it and lets the

@@ -65,7 +65,8 @@ TFormMain::TFormMain() : fw::Form(nullptr) {
     const int dpi = fw::WindowDpi(Handle());
     const SIZE made{Width(), Height()};
     {
-        // The buttons' windows are made once the layout has placed them.
+        // The buttons' windows wait for the layout, and then for the first frame,
+        // which draws their faces itself.
         LayoutScope windowsAtTheirBounds(*this);
         BuildControls();
         BuildMenus();
